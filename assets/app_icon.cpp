@@ -1,0 +1,7 @@
+#include "app_icon.h"
+
+namespace pictures {
+
+QIcon appIcon() { return {}; }
+
+} // namespace pictures

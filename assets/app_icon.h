@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+
+namespace pictures {
+
+QIcon appIcon();
+
+} // namespace pictures

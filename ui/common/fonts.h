@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+
+// The Japanese faces the windows were designed with. They are requested by name; where the
+// system lacks them, registerFontSubstitutes() points them at what it has.
+namespace fonts {
+
+inline constexpr char16_t gothic[] = u"ＭＳ ゴシック";
+inline constexpr char16_t mincho[] = u"ＭＳ 明朝";
+inline constexpr char16_t standardMincho[] = u"標準明朝";
+inline constexpr char16_t standardGothic[] = u"標準ゴシック";
+
+void registerFontSubstitutes();
+
+// A face at a point size meant for a 96 dpi screen: the pixel size is fixed, so the text
+// fits its control whatever dpi the screen reports.
+QFont face(const char16_t* family, double points, bool bold = false);
+
+} // namespace fonts

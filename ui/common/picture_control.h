@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+// A picture control or, without a picture, an invisible click area. The picture is drawn by
+// code in device-independent pixels and rendered once for the screen's pixel ratio, so it
+// stays sharp at any scale and costs nothing on later paints.
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    using Drawing = std::function<void(QPainter&, QSize)>;
+
+    explicit PictureControl(QWidget* parent = nullptr);
+
+    void setDrawing(Drawing drawing);
+    bool hasDrawing() const { return bool(drawing_); }
+    // The rendered picture at the current pixel ratio (rendered now if need be).
+    QPixmap picture();
+
+signals:
+    // A press and a release of the left button, both inside the control. The second press
+    // of a double-click is not a click, so a double-click counts once.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Drawing drawing_;
+    QPixmap cache_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMainWindow>
+
+class WindowShell;
+
+// The main window: the periodic table, its displays, the multiplier choices and the commands.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(WindowShell& shell, QWidget* parent = nullptr);
+
+    // The caption follows the calculation state after every operation on it.
+    void showCaption();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    WindowShell& shell_;
+};
