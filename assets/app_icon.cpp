@@ -2,6 +2,13 @@
 
 namespace pictures {
 
-QIcon appIcon() { return {}; }
+QImage iconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    return image;
+}
+
+QIcon appIcon() { return QIcon(QPixmap::fromImage(iconImage())); }
 
 } // namespace pictures

@@ -31,3 +31,7 @@ void Form1::closeEvent(QCloseEvent* event)
     event->accept();
     shell_.endProgram();
 }
+
+void Form1::setCustomMultiplierCaption(const QString&)
+{
+}

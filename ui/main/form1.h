@@ -12,6 +12,8 @@ public:
 
     // The caption follows the calculation state after every operation on it.
     void showCaption();
+    // The caption of the custom option button, written by the multiplier input window.
+    void setCustomMultiplierCaption(const QString& caption);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
