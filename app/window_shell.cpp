@@ -26,7 +26,8 @@ void WindowShell::start()
 
 void WindowShell::showModal(WindowId id)
 {
-    if (ended_ || window(id))
+    // A window whose code is not part of this build has no factory and does not open.
+    if (ended_ || window(id) || !factories_[std::size_t(id)])
         return;
     QWidget* window = factories_[std::size_t(id)](*this, topWindow());
     // Auxiliary windows are discarded when they close, whether by their own button or by
