@@ -39,8 +39,12 @@ public:
     // Opens the window modally over the top window and returns once it has been closed.
     void showModal(WindowId id);
     void closeWindow(QWidget* window);
+    // Hides every window, stops the main window's timers and quits QCoreApplication::exec().
+    // A test that ends the program runs QCoreApplication::exec() itself, as main() does: an
+    // exit() outside exec() would leave every later event loop of the process returning at once.
     void endProgram();
-    void showMessage(const QString& text, const QString& title, MessageIcon icon = MessageIcon::None);
+    void showMessage(const QString& text, const QString& title,
+                     MessageIcon icon = MessageIcon::None);
 
     // The open instance of a window, or nullptr while it is absent.
     QWidget* window(WindowId id) const;

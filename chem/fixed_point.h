@@ -15,7 +15,9 @@ public:
 
     constexpr FixedPoint() = default;
     static constexpr FixedPoint fromUnits(std::int64_t units) { return FixedPoint(units); }
-    static constexpr FixedPoint fromInteger(std::int64_t whole) { return FixedPoint(whole * unitsPerOne); }
+    static constexpr FixedPoint fromInteger(std::int64_t whole) {
+        return FixedPoint(whole * unitsPerOne);
+    }
 
     // Reads a decimal constant such as "1.008", "16.0" or "260" at compile time; a text
     // with more than four decimals or any other character does not compile.
@@ -23,9 +25,16 @@ public:
 
     constexpr std::int64_t units() const { return units_; }
 
-    constexpr FixedPoint operator+(FixedPoint other) const { return FixedPoint(units_ + other.units_); }
-    constexpr FixedPoint operator-(FixedPoint other) const { return FixedPoint(units_ - other.units_); }
-    constexpr FixedPoint& operator+=(FixedPoint other) { units_ += other.units_; return *this; }
+    constexpr FixedPoint operator+(FixedPoint other) const {
+        return FixedPoint(units_ + other.units_);
+    }
+    constexpr FixedPoint operator-(FixedPoint other) const {
+        return FixedPoint(units_ - other.units_);
+    }
+    constexpr FixedPoint& operator+=(FixedPoint other) {
+        units_ += other.units_;
+        return *this;
+    }
     constexpr FixedPoint times(std::int16_t factor) const { return FixedPoint(units_ * factor); }
     constexpr auto operator<=>(const FixedPoint&) const = default;
 
@@ -34,15 +43,15 @@ public:
     std::string text() const;
 
 private:
-    constexpr explicit FixedPoint(std::int64_t units) : units_(units) {}
+    constexpr explicit FixedPoint(std::int64_t units)
+        : units_(units) {}
     std::int64_t units_ = 0;
 };
 
 // The text of a whole multiplier: "12", "-3", "0".
 std::string integerText(std::int16_t value);
 
-consteval FixedPoint FixedPoint::constant(std::string_view text)
-{
+consteval FixedPoint FixedPoint::constant(std::string_view text) {
     std::int64_t units = 0;
     std::size_t i = 0;
     for (; i < text.size() && text[i] != '.'; ++i) {

@@ -4,8 +4,7 @@
 
 namespace chem {
 
-std::optional<std::int16_t> roundToMultiplier(FixedPoint value)
-{
+std::optional<std::int16_t> roundToMultiplier(FixedPoint value) {
     constexpr std::int64_t one = FixedPoint::unitsPerOne;
     const std::int64_t units = value.units();
     // Floor division, so that the remainder lies in 0..one-1 also for negative values.
@@ -17,7 +16,8 @@ std::optional<std::int16_t> roundToMultiplier(FixedPoint value)
     }
     if (remainder * 2 > one || (remainder * 2 == one && whole % 2 != 0))
         ++whole;
-    if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
+    if (whole < std::numeric_limits<std::int16_t>::min() ||
+        whole > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(whole);
 }

@@ -1,4 +1,276 @@
+#include "chem/element_catalogue.h"
+#include "chem/formula_accumulator.h"
+
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+#include <random>
+
+using chem::FixedPoint;
+using chem::FormulaAccumulator;
+
+namespace {
+
+const chem::ElementEntry* elementBySymbol(QStringView symbol) {
+    for (const chem::ElementEntry& entry : chem::elementCatalogue())
+        if (QString::fromUtf8(entry.symbol) == symbol)
+            return &entry;
+    return nullptr;
+}
+
+// Runs a script of words: "H*2" adds hydrogen with multiplier 2, "clear" and "undo" call
+// the operations of the same name.
+void run(FormulaAccumulator& accumulator, const QString& script) {
+    for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
+        if (word == "clear") {
+            accumulator.clearFormula();
+        } else if (word == "undo") {
+            accumulator.undoLastChange();
+        } else {
+            const QStringList parts = word.split('*');
+            const chem::ElementEntry* entry = elementBySymbol(parts[0]);
+            QVERIFY2(entry && parts.size() == 2, qPrintable(word));
+            accumulator.multiplier = std::int16_t(parts[1].toInt());
+            accumulator.addElement(*entry);
+        }
+    }
+}
+
+// Recomputes the total from the formula text alone: the oracle of the property test.
+std::optional<FixedPoint> totalOfFormula(const QString& formula) {
+    static const QRegularExpression entryPattern(QStringLiteral(" ([A-Z][a-z]?)×(-?\\d+),"));
+    FixedPoint total;
+    qsizetype offset = 0;
+    while (offset < formula.size()) {
+        const QRegularExpressionMatch match =
+            entryPattern.match(formula, offset, QRegularExpression::NormalMatch,
+                               QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch())
+            return std::nullopt;
+        const chem::ElementEntry* entry = elementBySymbol(match.captured(1));
+        if (!entry)
+            return std::nullopt;
+        total += entry->mass.times(std::int16_t(match.captured(2).toInt()));
+        offset += match.capturedLength();
+    }
+    return total;
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+class AccumulatorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void operations_data();
+    void operations();
+    void totalMessage_data();
+    void totalMessage();
+    void multiplierWritesTouchNothingElse();
+    void randomOperationsKeepTheTotalOfTheFormula();
+};
+
+void AccumulatorTest::startState() {
+    const FormulaAccumulator accumulator;
+    QCOMPARE(accumulator.multiplier, std::int16_t(0));
+    QCOMPARE(accumulator.customMultiplier, FixedPoint());
+    QCOMPARE(accumulator.elementMass, FixedPoint());
+    QCOMPARE(accumulator.totalMass, FixedPoint());
+    QCOMPARE(accumulator.previousTotal, FixedPoint());
+    QVERIFY(accumulator.formulaText.empty());
+    QVERIFY(accumulator.previousFormula.empty());
+    QCOMPARE(qs(accumulator.caption()), QStringLiteral("ハカリドン"));
+}
+
+void AccumulatorTest::operations_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("previousTotal");
+    QTest::addColumn<QString>("previousFormula");
+    QTest::addColumn<QString>("elementMass");
+
+    QTest::newRow("worked example") << "H*1 O*2"
+                                    << " H×1, O×2,"
+                                    << "33.008"
+                                    << " H×1, O×2,"
+                                    << "1.008"
+                                    << " H×1,"
+                                    << "16";
+    QTest::newRow("water") << "H*2 O*1"
+                           << " H×2, O×1,"
+                           << "18.016"
+                           << " H×2, O×1,"
+                           << "2.016"
+                           << " H×2,"
+                           << "16";
+    QTest::newRow("no multiplier chosen") << "H*0"
+                                          << " H×0,"
+                                          << "0"
+                                          << " H×0,"
+                                          << "0"
+                                          << ""
+                                          << "1.008";
+    QTest::newRow("negative multiplier") << "H*-3"
+                                         << " H×-3,"
+                                         << "-3.024"
+                                         << " H×-3,"
+                                         << "0"
+                                         << ""
+                                         << "1.008";
+    QTest::newRow("large total") << "H*9999"
+                                 << " H×9999,"
+                                 << "10078.992"
+                                 << " H×9999,"
+                                 << "0"
+                                 << ""
+                                 << "1.008";
+    QTest::newRow("extreme multipliers") << "Lr*32767 Lr*-32768"
+                                         << " Lr×32767, Lr×-32768,"
+                                         << "-260"
+                                         << " Lr×32767, Lr×-32768,"
+                                         << "8519420"
+                                         << " Lr×32767,"
+                                         << "260";
+    QTest::newRow("undo after add") << "H*1 O*2 undo"
+                                    << " H×1,"
+                                    << "1.008"
+                                    << " H×1,"
+                                    << "1.008"
+                                    << " H×1,"
+                                    << "16";
+    QTest::newRow("undo after clear") << "H*2 O*1 clear undo"
+                                      << " H×2, O×1,"
+                                      << "18.016"
+                                      << " H×2, O×1,"
+                                      << "18.016"
+                                      << " H×2, O×1,"
+                                      << "16";
+    QTest::newRow("undo to the empty formula") << "H*1 undo"
+                                               << ""
+                                               << "0"
+                                               << ""
+                                               << "0"
+                                               << ""
+                                               << "1.008";
+    QTest::newRow("undo at start") << "undo"
+                                   << ""
+                                   << "0"
+                                   << ""
+                                   << "0"
+                                   << ""
+                                   << "0";
+    QTest::newRow("two undos change nothing more") << "H*1 O*2 undo undo"
+                                                   << " H×1,"
+                                                   << "1.008"
+                                                   << " H×1,"
+                                                   << "1.008"
+                                                   << " H×1,"
+                                                   << "16";
+    QTest::newRow("clear shows the title") << "H*1 clear"
+                                           << ""
+                                           << "0"
+                                           << "ハカリドン"
+                                           << "1.008"
+                                           << " H×1,"
+                                           << "1.008";
+    QTest::newRow("two clears lose the first content") << "H*1 clear clear undo"
+                                                       << ""
+                                                       << "0"
+                                                       << ""
+                                                       << "0"
+                                                       << ""
+                                                       << "1.008";
+    QTest::newRow("same element twice") << "O*2 O*2"
+                                        << " O×2, O×2,"
+                                        << "64"
+                                        << " O×2, O×2,"
+                                        << "32"
+                                        << " O×2,"
+                                        << "16";
+}
+
+void AccumulatorTest::operations() {
+    QFETCH(QString, script);
+    FormulaAccumulator accumulator;
+    run(accumulator, script);
+
+    QTEST(qs(accumulator.formulaText), "formula");
+    QTEST(qs(accumulator.totalMass.text()), "total");
+    QTEST(qs(accumulator.caption()), "caption");
+    QTEST(qs(accumulator.previousTotal.text()), "previousTotal");
+    QTEST(qs(accumulator.previousFormula), "previousFormula");
+    QTEST(qs(accumulator.elementMass.text()), "elementMass");
+}
+
+void AccumulatorTest::totalMessage_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing added") << ""
+                                   << " = 0 と出ました";
+    QTest::newRow("worked example") << "H*1 O*2"
+                                    << " H×1, O×2, = 33.008 と出ました";
+    QTest::newRow("water") << "H*2 O*1"
+                           << " H×2, O×1, = 18.016 と出ました";
+    QTest::newRow("negative total") << "H*-3"
+                                    << " H×-3, = -3.024 と出ました";
+}
+
+void AccumulatorTest::totalMessage() {
+    QFETCH(QString, script);
+    FormulaAccumulator accumulator;
+    run(accumulator, script);
+    const FormulaAccumulator before = accumulator;
+    QTEST(qs(accumulator.totalMessage()), "message");
+    QCOMPARE(accumulator.formulaText, before.formulaText);
+    QCOMPARE(accumulator.totalMass, before.totalMass);
+}
+
+void AccumulatorTest::multiplierWritesTouchNothingElse() {
+    FormulaAccumulator accumulator;
+    run(accumulator, "H*2");
+    accumulator.multiplier = 7;
+    accumulator.customMultiplier = FixedPoint::fromUnits(25000);
+    QCOMPARE(qs(accumulator.caption()), QStringLiteral(" H×2,"));
+    QCOMPARE(qs(accumulator.totalMass.text()), QStringLiteral("2.016"));
+}
+
+void AccumulatorTest::randomOperationsKeepTheTotalOfTheFormula() {
+    const auto seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> operation(0, 9);
+    std::uniform_int_distribution<int> element(1, chem::elementCount);
+    std::uniform_int_distribution<int> multiplier(-32768, 32767);
+
+    FormulaAccumulator accumulator;
+    for (int step = 0; step < 5000; ++step) {
+        const int kind = operation(random);
+        if (kind == 0) {
+            accumulator.clearFormula();
+        } else if (kind == 1) {
+            accumulator.undoLastChange();
+        } else {
+            accumulator.multiplier = std::int16_t(multiplier(random));
+            accumulator.addElement(chem::elementByNumber(element(random)));
+        }
+        const QString formula = qs(accumulator.formulaText);
+        const std::optional<FixedPoint> recomputed = totalOfFormula(formula);
+        const QByteArray where =
+            QByteArray("seed ") + QByteArray::number(seed) + " step " + QByteArray::number(step);
+        QVERIFY2(recomputed, where);
+        QVERIFY2(*recomputed == accumulator.totalMass, where);
+        QVERIFY2(qs(accumulator.totalMessage()) ==
+                     formula + " = " + qs(accumulator.totalMass.text()) + " と出ました",
+                 where);
+        QVERIFY2(accumulator.caption() == accumulator.formulaText ||
+                     (kind == 0 && qs(accumulator.caption()) == "ハカリドン"),
+                 where);
+    }
+}
+
+QTEST_APPLESS_MAIN(AccumulatorTest)
 #include "test_accumulator.moc"

@@ -5,21 +5,21 @@
 
 #include <utility>
 
-PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
+PictureControl::PictureControl(QWidget* parent)
+    : QWidget(parent) {}
 
-void PictureControl::setDrawing(Drawing drawing)
-{
+void PictureControl::setDrawing(Drawing drawing) {
     drawing_ = std::move(drawing);
     cache_ = QPixmap();
     update();
 }
 
-QPixmap PictureControl::picture()
-{
+QPixmap PictureControl::picture() {
     if (!drawing_)
         return {};
     const qreal ratio = devicePixelRatioF();
-    if (cache_.isNull() || cache_.devicePixelRatio() != ratio || cache_.deviceIndependentSize() != QSizeF(size())) {
+    if (cache_.isNull() || cache_.devicePixelRatio() != ratio ||
+        cache_.deviceIndependentSize() != QSizeF(size())) {
         cache_ = QPixmap(size() * ratio);
         cache_.setDevicePixelRatio(ratio);
         cache_.fill(Qt::transparent);
@@ -29,27 +29,24 @@ QPixmap PictureControl::picture()
     return cache_;
 }
 
-void PictureControl::paintEvent(QPaintEvent*)
-{
+void PictureControl::paintEvent(QPaintEvent*) {
     if (!drawing_)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture());
 }
 
-void PictureControl::mousePressEvent(QMouseEvent* event)
-{
+void PictureControl::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void PictureControl::mouseReleaseEvent(QMouseEvent* event)
-{
+void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = std::exchange(pressed_, false);
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
-{
+void PictureControl::mouseDoubleClickEvent(QMouseEvent*) {
     pressed_ = false;
 }
