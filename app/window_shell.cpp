@@ -11,20 +11,24 @@
 
 WindowShell::WindowShell() = default;
 
-WindowShell::~WindowShell() {
+WindowShell::~WindowShell()
+{
     delete mainWindow_;
 }
 
-void WindowShell::registerWindow(WindowId id, WindowFactory factory) {
+void WindowShell::registerWindow(WindowId id, WindowFactory factory)
+{
     factories_[std::size_t(id)] = std::move(factory);
 }
 
-void WindowShell::start() {
+void WindowShell::start()
+{
     mainWindow_ = factories_[std::size_t(WindowId::Form1)](*this, nullptr);
     mainWindow_->show();
 }
 
-void WindowShell::showModal(WindowId id) {
+void WindowShell::showModal(WindowId id)
+{
     // A window whose code is not part of this build has no factory and does not open.
     if (ended_ || window(id) || !factories_[std::size_t(id)])
         return;
@@ -45,12 +49,14 @@ void WindowShell::showModal(WindowId id) {
                  stack_.end());
 }
 
-void WindowShell::closeWindow(QWidget* window) {
+void WindowShell::closeWindow(QWidget* window)
+{
     if (window && window != mainWindow_)
         window->close();
 }
 
-void WindowShell::endProgram() {
+void WindowShell::endProgram()
+{
     if (ended_)
         return;
     ended_ = true;
@@ -66,7 +72,8 @@ void WindowShell::endProgram() {
     QCoreApplication::exit(0);
 }
 
-void WindowShell::showMessage(const QString& text, const QString& title, MessageIcon icon) {
+void WindowShell::showMessage(const QString& text, const QString& title, MessageIcon icon)
+{
     if (ended_)
         return;
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
@@ -76,7 +83,8 @@ void WindowShell::showMessage(const QString& text, const QString& title, Message
     box.exec();
 }
 
-QWidget* WindowShell::window(WindowId id) const {
+QWidget* WindowShell::window(WindowId id) const
+{
     if (id == WindowId::Form1)
         return mainWindow_;
     for (const auto& [openId, window] : stack_)
@@ -85,7 +93,8 @@ QWidget* WindowShell::window(WindowId id) const {
     return nullptr;
 }
 
-QWidget* WindowShell::topWindow() const {
+QWidget* WindowShell::topWindow() const
+{
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
         if (it->second)
             return it->second;

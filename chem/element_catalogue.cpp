@@ -115,11 +115,13 @@ constexpr std::array<ElementEntry, elementCount> catalogue{{
 
 } // namespace
 
-std::span<const ElementEntry, elementCount> elementCatalogue() {
+std::span<const ElementEntry, elementCount> elementCatalogue()
+{
     return catalogue;
 }
 
-const ElementEntry& elementByNumber(int atomicNumber) {
+const ElementEntry& elementByNumber(int atomicNumber)
+{
     assert(atomicNumber >= 1 && atomicNumber <= elementCount);
     return catalogue[static_cast<std::size_t>(atomicNumber - 1)];
 }

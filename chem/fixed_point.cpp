@@ -2,7 +2,8 @@
 
 namespace chem {
 
-std::string FixedPoint::text() const {
+std::string FixedPoint::text() const
+{
     // Work on the magnitude as unsigned so that the most negative count has one too.
     const bool negative = units_ < 0;
     const std::uint64_t magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(units_)
@@ -21,7 +22,8 @@ std::string FixedPoint::text() const {
     return result;
 }
 
-std::string integerText(std::int16_t value) {
+std::string integerText(std::int16_t value)
+{
     return std::to_string(value);
 }
 

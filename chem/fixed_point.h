@@ -15,7 +15,8 @@ public:
 
     constexpr FixedPoint() = default;
     static constexpr FixedPoint fromUnits(std::int64_t units) { return FixedPoint(units); }
-    static constexpr FixedPoint fromInteger(std::int64_t whole) {
+    static constexpr FixedPoint fromInteger(std::int64_t whole)
+    {
         return FixedPoint(whole * unitsPerOne);
     }
 
@@ -25,13 +26,16 @@ public:
 
     constexpr std::int64_t units() const { return units_; }
 
-    constexpr FixedPoint operator+(FixedPoint other) const {
+    constexpr FixedPoint operator+(FixedPoint other) const
+    {
         return FixedPoint(units_ + other.units_);
     }
-    constexpr FixedPoint operator-(FixedPoint other) const {
+    constexpr FixedPoint operator-(FixedPoint other) const
+    {
         return FixedPoint(units_ - other.units_);
     }
-    constexpr FixedPoint& operator+=(FixedPoint other) {
+    constexpr FixedPoint& operator+=(FixedPoint other)
+    {
         units_ += other.units_;
         return *this;
     }
@@ -44,14 +48,17 @@ public:
 
 private:
     constexpr explicit FixedPoint(std::int64_t units)
-        : units_(units) {}
+        : units_(units)
+    {
+    }
     std::int64_t units_ = 0;
 };
 
 // The text of a whole multiplier: "12", "-3", "0".
 std::string integerText(std::int16_t value);
 
-consteval FixedPoint FixedPoint::constant(std::string_view text) {
+consteval FixedPoint FixedPoint::constant(std::string_view text)
+{
     std::int64_t units = 0;
     std::size_t i = 0;
     for (; i < text.size() && text[i] != '.'; ++i) {

@@ -2,7 +2,8 @@
 
 namespace chem {
 
-void FormulaAccumulator::addElement(const ElementEntry& entry) {
+void FormulaAccumulator::addElement(const ElementEntry& entry)
+{
     elementMass = entry.mass;
     previousTotal = totalMass;
     previousFormula = formulaText;
@@ -15,7 +16,8 @@ void FormulaAccumulator::addElement(const ElementEntry& entry) {
     caption_ = formulaText;
 }
 
-void FormulaAccumulator::clearFormula() {
+void FormulaAccumulator::clearFormula()
+{
     previousTotal = totalMass;
     totalMass = FixedPoint();
     previousFormula = std::move(formulaText);
@@ -23,13 +25,15 @@ void FormulaAccumulator::clearFormula() {
     caption_ = programTitle;
 }
 
-void FormulaAccumulator::undoLastChange() {
+void FormulaAccumulator::undoLastChange()
+{
     totalMass = previousTotal;
     formulaText = previousFormula;
     caption_ = formulaText;
 }
 
-std::string FormulaAccumulator::totalMessage() const {
+std::string FormulaAccumulator::totalMessage() const
+{
     return formulaText + " = " + totalMass.text() + " と出ました";
 }
 

@@ -4,7 +4,8 @@
 
 namespace chem {
 
-std::optional<std::int16_t> roundToMultiplier(FixedPoint value) {
+std::optional<std::int16_t> roundToMultiplier(FixedPoint value)
+{
     constexpr std::int64_t one = FixedPoint::unitsPerOne;
     const std::int64_t units = value.units();
     // Floor division, so that the remainder lies in 0..one-1 also for negative values.

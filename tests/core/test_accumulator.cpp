@@ -10,7 +10,8 @@ using chem::FormulaAccumulator;
 
 namespace {
 
-const chem::ElementEntry* elementBySymbol(QStringView symbol) {
+const chem::ElementEntry* elementBySymbol(QStringView symbol)
+{
     for (const chem::ElementEntry& entry : chem::elementCatalogue())
         if (QString::fromUtf8(entry.symbol) == symbol)
             return &entry;
@@ -19,7 +20,8 @@ const chem::ElementEntry* elementBySymbol(QStringView symbol) {
 
 // Runs a script of words: "H*2" adds hydrogen with multiplier 2, "clear" and "undo" call
 // the operations of the same name.
-void run(FormulaAccumulator& accumulator, const QString& script) {
+void run(FormulaAccumulator& accumulator, const QString& script)
+{
     for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
         if (word == "clear") {
             accumulator.clearFormula();
@@ -36,7 +38,8 @@ void run(FormulaAccumulator& accumulator, const QString& script) {
 }
 
 // Recomputes the total from the formula text alone: the oracle of the property test.
-std::optional<FixedPoint> totalOfFormula(const QString& formula) {
+std::optional<FixedPoint> totalOfFormula(const QString& formula)
+{
     static const QRegularExpression entryPattern(QStringLiteral(" ([A-Z][a-z]?)×(-?\\d+),"));
     FixedPoint total;
     qsizetype offset = 0;
@@ -55,7 +58,8 @@ std::optional<FixedPoint> totalOfFormula(const QString& formula) {
     return total;
 }
 
-QString qs(const std::string& text) {
+QString qs(const std::string& text)
+{
     return QString::fromStdString(text);
 }
 
@@ -73,7 +77,8 @@ private slots:
     void randomOperationsKeepTheTotalOfTheFormula();
 };
 
-void AccumulatorTest::startState() {
+void AccumulatorTest::startState()
+{
     const FormulaAccumulator accumulator;
     QCOMPARE(accumulator.multiplier, std::int16_t(0));
     QCOMPARE(accumulator.customMultiplier, FixedPoint());
@@ -85,7 +90,8 @@ void AccumulatorTest::startState() {
     QCOMPARE(qs(accumulator.caption()), QStringLiteral("ハカリドン"));
 }
 
-void AccumulatorTest::operations_data() {
+void AccumulatorTest::operations_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("total");
@@ -194,7 +200,8 @@ void AccumulatorTest::operations_data() {
                                         << "16";
 }
 
-void AccumulatorTest::operations() {
+void AccumulatorTest::operations()
+{
     QFETCH(QString, script);
     FormulaAccumulator accumulator;
     run(accumulator, script);
@@ -207,7 +214,8 @@ void AccumulatorTest::operations() {
     QTEST(qs(accumulator.elementMass.text()), "elementMass");
 }
 
-void AccumulatorTest::totalMessage_data() {
+void AccumulatorTest::totalMessage_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("message");
     QTest::newRow("nothing added") << ""
@@ -220,7 +228,8 @@ void AccumulatorTest::totalMessage_data() {
                                     << " H×-3, = -3.024 と出ました";
 }
 
-void AccumulatorTest::totalMessage() {
+void AccumulatorTest::totalMessage()
+{
     QFETCH(QString, script);
     FormulaAccumulator accumulator;
     run(accumulator, script);
@@ -230,7 +239,8 @@ void AccumulatorTest::totalMessage() {
     QCOMPARE(accumulator.totalMass, before.totalMass);
 }
 
-void AccumulatorTest::multiplierWritesTouchNothingElse() {
+void AccumulatorTest::multiplierWritesTouchNothingElse()
+{
     FormulaAccumulator accumulator;
     run(accumulator, "H*2");
     accumulator.multiplier = 7;
@@ -239,7 +249,8 @@ void AccumulatorTest::multiplierWritesTouchNothingElse() {
     QCOMPARE(qs(accumulator.totalMass.text()), QStringLiteral("2.016"));
 }
 
-void AccumulatorTest::randomOperationsKeepTheTotalOfTheFormula() {
+void AccumulatorTest::randomOperationsKeepTheTotalOfTheFormula()
+{
     const auto seed = std::random_device{}();
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> operation(0, 9);

@@ -16,7 +16,8 @@ private slots:
     void everyRowIsInOrderAndUnique();
 };
 
-void CatalogueTest::rows_data() {
+void CatalogueTest::rows_data()
+{
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("name");
@@ -90,7 +91,8 @@ void CatalogueTest::rows_data() {
                           << "197";
 }
 
-void CatalogueTest::rows() {
+void CatalogueTest::rows()
+{
     QFETCH(int, number);
     QFETCH(QString, symbol);
     QFETCH(QString, name);
@@ -103,7 +105,8 @@ void CatalogueTest::rows() {
     QCOMPARE(QString::fromStdString(entry.mass.text()), massText);
 }
 
-void CatalogueTest::everyRowIsInOrderAndUnique() {
+void CatalogueTest::everyRowIsInOrderAndUnique()
+{
     std::set<std::string_view> symbols;
     int expected = 1;
     for (const chem::ElementEntry& entry : elementCatalogue()) {

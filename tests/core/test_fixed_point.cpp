@@ -21,7 +21,8 @@ private slots:
     void rounding();
 };
 
-void FixedPointTest::text_data() {
+void FixedPointTest::text_data()
+{
     QTest::addColumn<std::int64_t>("units");
     QTest::addColumn<QString>("expected");
 
@@ -43,13 +44,15 @@ void FixedPointTest::text_data() {
         << std::numeric_limits<std::int64_t>::min() << "-922337203685477.5808";
 }
 
-void FixedPointTest::text() {
+void FixedPointTest::text()
+{
     QFETCH(std::int64_t, units);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(FixedPoint::fromUnits(units).text()), expected);
 }
 
-void FixedPointTest::integerText_data() {
+void FixedPointTest::integerText_data()
+{
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("one") << 1 << "1";
@@ -59,13 +62,15 @@ void FixedPointTest::integerText_data() {
     QTest::newRow("lowest") << -32768 << "-32768";
 }
 
-void FixedPointTest::integerText() {
+void FixedPointTest::integerText()
+{
     QFETCH(int, value);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(chem::integerText(std::int16_t(value))), expected);
 }
 
-void FixedPointTest::constantsAreExact() {
+void FixedPointTest::constantsAreExact()
+{
     constexpr FixedPoint hydrogen = FixedPoint::constant("1.008");
     static_assert(hydrogen.units() == 10080);
     static_assert(FixedPoint::constant("16.0").units() == 160000);
@@ -75,7 +80,8 @@ void FixedPointTest::constantsAreExact() {
     QCOMPARE(QString::fromStdString(hydrogen.times(-3).text()), QStringLiteral("-3.024"));
 }
 
-void FixedPointTest::rounding_data() {
+void FixedPointTest::rounding_data()
+{
     QTest::addColumn<std::int64_t>("units");
     QTest::addColumn<int>("expected"); // a value outside 16 bits means "refused"
 
@@ -98,7 +104,8 @@ void FixedPointTest::rounding_data() {
     QTest::newRow("largest") << std::numeric_limits<std::int64_t>::max() << 32768;
 }
 
-void FixedPointTest::rounding() {
+void FixedPointTest::rounding()
+{
     QFETCH(std::int64_t, units);
     QFETCH(int, expected);
     const std::optional<std::int16_t> rounded =

@@ -13,7 +13,8 @@ namespace {
 
 // A plain window for each auxiliary slot, so that the stacking rules can be seen apart
 // from what the real windows contain.
-void registerPlainWindows(WindowShell& shell) {
+void registerPlainWindows(WindowShell& shell)
+{
     for (WindowId id : {WindowId::Form2, WindowId::Form3, WindowId::Form5, WindowId::Form6}) {
         shell.registerWindow(id, [id](WindowShell&, QWidget* parent) {
             auto* window = new QWidget(parent, Qt::Window);
@@ -37,7 +38,8 @@ private slots:
     void closingTheMainWindowEndsTheProgram();
 };
 
-void ShellTest::startsWithOnlyTheMainWindow() {
+void ShellTest::startsWithOnlyTheMainWindow()
+{
     WindowShell shell;
     registerWindows(shell);
     shell.start();
@@ -59,7 +61,8 @@ void ShellTest::startsWithOnlyTheMainWindow() {
     QVERIFY(state.formulaText.empty() && state.previousFormula.empty());
 }
 
-void ShellTest::stackedWindowsCloseOneLevelAtATime() {
+void ShellTest::stackedWindowsCloseOneLevelAtATime()
+{
     WindowShell shell;
     registerWindows(shell);
     registerPlainWindows(shell);
@@ -90,7 +93,8 @@ void ShellTest::stackedWindowsCloseOneLevelAtATime() {
     QCOMPARE(shell.topWindow(), shell.window(WindowId::Form1));
 }
 
-void ShellTest::frameCloseDiscardsLikeCloseWindow() {
+void ShellTest::frameCloseDiscardsLikeCloseWindow()
+{
     WindowShell shell;
     registerWindows(shell);
     registerPlainWindows(shell);
@@ -110,7 +114,8 @@ void ShellTest::frameCloseDiscardsLikeCloseWindow() {
     QVERIFY(shell.window(WindowId::Form1)->isVisible());
 }
 
-void ShellTest::messageGoesOverTheTopWindow() {
+void ShellTest::messageGoesOverTheTopWindow()
+{
     WindowShell shell;
     registerWindows(shell);
     shell.start();
@@ -131,7 +136,8 @@ void ShellTest::messageGoesOverTheTopWindow() {
     QCOMPARE(seen->icon, QMessageBox::NoIcon);
 }
 
-void ShellTest::closingTheMainWindowEndsTheProgram() {
+void ShellTest::closingTheMainWindowEndsTheProgram()
+{
     WindowShell shell;
     registerWindows(shell);
     shell.start();

@@ -11,7 +11,8 @@
 
 namespace testsupport {
 
-void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs) {
+void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs)
+{
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
@@ -33,7 +34,8 @@ void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs) {
     timer->start(5);
 }
 
-void pressOk(QMessageBox* box) {
+void pressOk(QMessageBox* box)
+{
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok)
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -41,7 +43,8 @@ void pressOk(QMessageBox* box) {
         box->close();
 }
 
-std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger) {
+std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger)
+{
     std::optional<SeenMessage> seen;
     onNextModal(
         [&seen](QWidget* widget) {

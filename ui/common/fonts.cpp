@@ -6,7 +6,8 @@
 
 namespace fonts {
 
-void registerFontSubstitutes() {
+void registerFontSubstitutes()
+{
     const QStringList gothicFaces{QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
                                   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"),
                                   QStringLiteral("Droid Sans Fallback")};
@@ -18,7 +19,8 @@ void registerFontSubstitutes() {
     QFont::insertSubstitutions(QString::fromUtf16(standardMincho), minchoFaces);
 }
 
-QFont face(const char16_t* family, double points, bool bold) {
+QFont face(const char16_t* family, double points, bool bold)
+{
     QFont font(QString::fromUtf16(family));
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);

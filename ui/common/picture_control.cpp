@@ -6,15 +6,19 @@
 #include <utility>
 
 PictureControl::PictureControl(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent)
+{
+}
 
-void PictureControl::setDrawing(Drawing drawing) {
+void PictureControl::setDrawing(Drawing drawing)
+{
     drawing_ = std::move(drawing);
     cache_ = QPixmap();
     update();
 }
 
-QPixmap PictureControl::picture() {
+QPixmap PictureControl::picture()
+{
     if (!drawing_)
         return {};
     const qreal ratio = devicePixelRatioF();
@@ -29,24 +33,28 @@ QPixmap PictureControl::picture() {
     return cache_;
 }
 
-void PictureControl::paintEvent(QPaintEvent*) {
+void PictureControl::paintEvent(QPaintEvent*)
+{
     if (!drawing_)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture());
 }
 
-void PictureControl::mousePressEvent(QMouseEvent* event) {
+void PictureControl::mousePressEvent(QMouseEvent* event)
+{
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
+void PictureControl::mouseReleaseEvent(QMouseEvent* event)
+{
     const bool wasPressed = std::exchange(pressed_, false);
     if (wasPressed && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-void PictureControl::mouseDoubleClickEvent(QMouseEvent*) {
+void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
+{
     pressed_ = false;
 }

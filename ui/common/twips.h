@@ -10,16 +10,20 @@ namespace twips {
 
 inline constexpr int perPixel = 15;
 
-constexpr int toPixels(int value) {
+constexpr int toPixels(int value)
+{
     return (value + (value >= 0 ? perPixel / 2 : -perPixel / 2)) / perPixel;
 }
-constexpr QPoint point(int left, int top) {
+constexpr QPoint point(int left, int top)
+{
     return {toPixels(left), toPixels(top)};
 }
-constexpr QSize size(int width, int height) {
+constexpr QSize size(int width, int height)
+{
     return {toPixels(width), toPixels(height)};
 }
-constexpr QRect rect(int left, int top, int width, int height) {
+constexpr QRect rect(int left, int top, int width, int height)
+{
     return {point(left, top), size(width, height)};
 }
 
