@@ -1,0 +1,16 @@
+#pragma once
+
+#include "chem/fixed_point.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace robustness {
+
+// The total a formula text stands for, recomputed from the text alone: every entry
+// " Sym×n," adds the catalogue mass of Sym times n. A text that is not such a sequence gives
+// a description of where it breaks instead.
+std::variant<chem::FixedPoint, std::string> sumOfFormula(std::string_view formula);
+
+} // namespace robustness

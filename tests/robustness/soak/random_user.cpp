@@ -1,0 +1,380 @@
+#include "random_user.h"
+
+#include "formula_sum.h"
+#include "modal_watch.h"
+
+#include "app/window_shell.h"
+#include "chem/decimal_reader.h"
+#include "support/modal.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <array>
+
+namespace robustness {
+namespace {
+
+const QString title = QStringLiteral("ハカリドン");
+
+// Controls that end the program: a soak run must go on.
+bool endsTheProgram(const QString& name)
+{
+    return name == QLatin1String("Image110") || name == QLatin1String("END");
+}
+
+int numberIn(const QString& name, const QString& prefix)
+{
+    if (!name.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const int number = name.mid(prefix.size()).toInt(&ok);
+    return ok ? number : 0;
+}
+
+bool isElementTile(const QString& name)
+{
+    const int number = numberIn(name, QStringLiteral("Image"));
+    return number >= 1 && number <= 105 && number != 74 && number != 75;
+}
+
+// The named controls of one window that a user can see and click now.
+QList<QWidget*> shownControls(QWidget* window, const std::function<bool(const QString&)>& accept)
+{
+    static const QRegularExpression named(
+        QStringLiteral("^(Image|Command|Option|Label|Text)[0-9]+$"));
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (widget->window() == window && widget->isVisible() && named.match(name).hasMatch() &&
+            accept(name) && !endsTheProgram(name))
+            controls << widget;
+    }
+    return controls;
+}
+
+void click(QWidget* widget)
+{
+    QPoint at = widget->rect().center();
+    // An option button reacts only on its circle and caption, so aim at the circle.
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        at = option->style()
+                 ->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option)
+                 .center();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QString customCaptionOf(QWidget* mainWindow)
+{
+    auto* option7 =
+        mainWindow ? mainWindow->findChild<QAbstractButton*>(QStringLiteral("Option7")) : nullptr;
+    return option7 ? option7->text() : QString();
+}
+
+} // namespace
+
+RandomUser::RandomUser(WindowShell& shell, quint32 seed)
+    : shell_(shell)
+    , random_(seed)
+    , seed_(seed)
+{
+}
+
+bool RandomUser::Snapshot::operator==(const Snapshot& other) const
+{
+    const chem::FormulaAccumulator& a = state;
+    const chem::FormulaAccumulator& b = other.state;
+    return a.multiplier == b.multiplier && a.customMultiplier == b.customMultiplier &&
+           a.elementMass == b.elementMass && a.totalMass == b.totalMass &&
+           a.previousTotal == b.previousTotal && a.formulaText == b.formulaText &&
+           a.previousFormula == b.previousFormula && caption == other.caption &&
+           customCaption == other.customCaption;
+}
+
+RandomUser::Snapshot RandomUser::snapshot() const
+{
+    QWidget* main = shell_.window(WindowId::Form1);
+    return {shell_.state(), main ? main->windowTitle() : QString(), customCaptionOf(main)};
+}
+
+QString RandomUser::run(int steps)
+{
+    stepsLeft_ = steps;
+    check(QStringLiteral("start"));
+    while (stepsLeft_ > 0 && failure_.isEmpty())
+        actOnMainWindow();
+    return failure_;
+}
+
+void RandomUser::fail(const QString& what)
+{
+    if (!failure_.isEmpty())
+        return;
+    failure_ = QStringLiteral("seed %1 (HAKARIDON_SOAK_SEED=%1), step %2: %3\nlast actions:\n  %4")
+                   .arg(seed_)
+                   .arg(stepsDone_)
+                   .arg(what, trail_.join(QStringLiteral("\n  ")));
+    stepsLeft_ = 0;
+}
+
+void RandomUser::check(const QString& description)
+{
+    const chem::FormulaAccumulator& state = shell_.state();
+    QWidget* main = shell_.window(WindowId::Form1);
+    if (!main || shell_.hasEnded())
+        return fail(description + QStringLiteral(": the program ended"));
+    const QString caption = main->windowTitle();
+    const QString formula = QString::fromStdString(state.formulaText);
+    if (caption != formula && caption != title)
+        return fail(
+            description +
+            QStringLiteral(": the caption \"%1\" is neither the formula \"%2\" nor the title")
+                .arg(caption.left(200), formula.left(200)));
+    const auto sum = sumOfFormula(state.formulaText);
+    if (const auto* broken = std::get_if<std::string>(&sum))
+        return fail(description + QStringLiteral(": the formula text is broken: ") +
+                    QString::fromStdString(*broken));
+    if (std::get<chem::FixedPoint>(sum) != state.totalMass)
+        return fail(description +
+                    QStringLiteral(": the total %1 is not %2, the sum of the formula \"%3\"")
+                        .arg(QString::fromStdString(state.totalMass.text()),
+                             QString::fromStdString(std::get<chem::FixedPoint>(sum).text()),
+                             formula.left(200)));
+    if (shell_.openAuxiliaryCount() > 3)
+        return fail(
+            description +
+            QStringLiteral(": %1 auxiliary windows are open").arg(shell_.openAuxiliaryCount()));
+}
+
+void RandomUser::step(const QString& description, const std::function<void()>& action,
+                      bool* messageShown)
+{
+    --stepsLeft_;
+    ++stepsDone_;
+    trail_ << description;
+    if (trail_.size() > 12)
+        trail_.removeFirst();
+
+    const Snapshot before = snapshot();
+    bool message = false;
+    {
+        ModalWatch watch([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = true;
+                trail_ << QStringLiteral("  message \"%1\" titled \"%2\"")
+                              .arg(box->text().left(60), box->windowTitle());
+                if (random_.bounded(4) == 0)
+                    box->close();
+                else
+                    testsupport::pressOk(box);
+            } else {
+                trail_ << QStringLiteral("  opened %1").arg(modal->objectName());
+                session(modal);
+            }
+        });
+        action();
+    }
+    check(description);
+    if (message && !(snapshot() == before))
+        fail(description + QStringLiteral(": the state changed although a message was shown"));
+    if (messageShown)
+        *messageShown = message;
+}
+
+void RandomUser::actOnMainWindow()
+{
+    QWidget* main = shell_.window(WindowId::Form1);
+    if (!main)
+        return fail(QStringLiteral("the main window is gone"));
+    const int choice = int(random_.bounded(100));
+    QList<QWidget*> controls;
+    if (choice < 45)
+        controls = shownControls(main, isElementTile);
+    else if (choice < 60)
+        controls = shownControls(
+            main, [](const QString& name) { return name.startsWith(QLatin1String("Option")); });
+    else if (choice < 72)
+        controls = shownControls(main, [](const QString& name) {
+            const int number = numberIn(name, QStringLiteral("Command"));
+            return number >= 26 && number <= 28;
+        });
+    else if (choice < 77)
+        controls = shownControls(main, [](const QString& name) {
+            return name == QLatin1String("Image74") || name == QLatin1String("Image75");
+        });
+    else if (choice < 82)
+        controls = shownControls(main, [](const QString& name) {
+            const int number = numberIn(name, QStringLiteral("Command"));
+            return number >= 1 && number <= 25;
+        });
+    else if (choice < 87)
+        controls = shownControls(main, [](const QString& name) {
+            return !isElementTile(name) && numberIn(name, QStringLiteral("Image")) > 0;
+        });
+
+    if (!controls.isEmpty()) {
+        QWidget* control = controls.at(int(random_.bounded(qsizetype(controls.size()))));
+        step(QStringLiteral("Form1: click %1").arg(control->objectName()), [&] { click(control); });
+        // A user restores the window after minimising it.
+        if (main->isMinimized())
+            main->showNormal();
+        return;
+    }
+
+    QList<QAction*> entries;
+    for (QAction* action : main->findChildren<QAction*>())
+        if (!action->objectName().isEmpty() && !action->isSeparator() && !action->menu() &&
+            !endsTheProgram(action->objectName()))
+            entries << action;
+    if (entries.isEmpty())
+        return fail(QStringLiteral("Form1 has no menu entries"));
+    QAction* entry = entries.at(int(random_.bounded(qsizetype(entries.size()))));
+    step(QStringLiteral("Form1: menu %1").arg(entry->objectName()), [&] { entry->trigger(); });
+}
+
+void RandomUser::session(QWidget* window)
+{
+    QPointer<QWidget> open(window);
+    const QString name = window->objectName();
+    check(QStringLiteral("%1 opened").arg(name));
+    for (int budget = 1 + int(random_.bounded(6));
+         budget > 0 && stepsLeft_ > 0 && open && open->isVisible(); --budget)
+        actOn(open);
+    if (open && open->isVisible())
+        closeByButtonOrFrame(open);
+    if (open && open->isVisible()) {
+        fail(QStringLiteral("%1 does not close").arg(name));
+        open->deleteLater();
+    }
+}
+
+void RandomUser::actOn(QWidget* window)
+{
+    const QString name = window->objectName();
+    if (name == QLatin1String("Form7")) {
+        const int choice = int(random_.bounded(10));
+        if (choice < 5)
+            return typeIntoText(window);
+        if (choice < 8)
+            return confirmNumber(window);
+    }
+    const QList<QWidget*> controls = shownControls(window, [](const QString& control) {
+        return control != QLatin1String("Text1") && control != QLatin1String("Image3");
+    });
+    const int pick = int(random_.bounded(qsizetype(controls.size() + 1)));
+    if (pick == controls.size()) {
+        step(QStringLiteral("%1: close by the frame").arg(name), [&] { window->close(); });
+        return;
+    }
+    QWidget* control = controls.at(pick);
+    step(QStringLiteral("%1: click %2").arg(name, control->objectName()), [&] { click(control); });
+}
+
+void RandomUser::closeByButtonOrFrame(QWidget* window)
+{
+    auto* button = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+    if (button && random_.bounded(2) == 0)
+        step(QStringLiteral("%1: click Command1").arg(window->objectName()),
+             [&] { click(button); });
+    else
+        step(QStringLiteral("%1: close by the frame").arg(window->objectName()),
+             [&] { window->close(); });
+}
+
+QString RandomUser::nextTypedText()
+{
+    static const std::array<QString, 24> pieces{
+        QStringLiteral("1"),       QStringLiteral("2"),
+        QStringLiteral("5"),       QStringLiteral("0"),
+        QStringLiteral("9"),       QStringLiteral("."),
+        QStringLiteral("-"),       QStringLiteral("+"),
+        QStringLiteral(" "),       QStringLiteral("１"),
+        QStringLiteral("５"),      QStringLiteral("．"),
+        QStringLiteral("－"),      QStringLiteral("　"),
+        QStringLiteral("e"),       QStringLiteral("a"),
+        QStringLiteral("×"),       QStringLiteral(","),
+        QStringLiteral("0.00005"), QStringLiteral("32767"),
+        QStringLiteral("32768"),   QStringLiteral("99999999999999999999"),
+        QStringLiteral("2.5"),     QStringLiteral("-3"),
+    };
+    QString text;
+    for (int count = int(random_.bounded(5)); count > 0; --count)
+        text += pieces.at(random_.bounded(quint32(pieces.size())));
+    return text;
+}
+
+void RandomUser::typeIntoText(QWidget* window)
+{
+    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    if (!text1)
+        return fail(QStringLiteral("Form7 has no Text1"));
+    const QString typed = nextTypedText();
+    const bool replace = random_.bounded(3) == 0;
+    step(QStringLiteral("Form7: type \"%1\"%2")
+             .arg(typed, replace ? QStringLiteral(" over the text") : QString()),
+         [&] {
+             if (replace) {
+                 text1->selectAll();
+                 QTest::keyClick(text1, Qt::Key_Backspace);
+             }
+             // Japanese text arrives from the input method as a committed string.
+             QInputMethodEvent commit;
+             commit.setCommitString(typed);
+             QApplication::sendEvent(text1, &commit);
+         });
+}
+
+void RandomUser::confirmNumber(QWidget* window)
+{
+    QPointer<QWidget> open(window);
+    auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* confirm = window->findChild<QWidget*>(QStringLiteral("Image3"));
+    if (!text1 || !confirm)
+        return fail(QStringLiteral("Form7 has no Text1 or no Image3"));
+    const QString text = text1->text();
+    const Snapshot before = snapshot();
+    bool refused = false;
+    const QString description = QStringLiteral("Form7: confirm \"%1\"").arg(text);
+    step(
+        description, [&] { click(confirm); }, &refused);
+    if (!failure_.isEmpty())
+        return;
+
+    const Snapshot after = snapshot();
+    const auto value = chem::readDecimal(text.toStdString());
+    if (refused) {
+        if (!open || !open->isVisible())
+            fail(description + QStringLiteral(": refused, but the window closed"));
+        return;
+    }
+    if (text.isEmpty())
+        return fail(description + QStringLiteral(": an empty text was not refused"));
+    if (open && open->isVisible())
+        return fail(description + QStringLiteral(": accepted, but the window stayed open"));
+    if (!value)
+        return fail(description + QStringLiteral(": a text that is not a number was accepted"));
+    if (after.state.customMultiplier != *value)
+        return fail(description +
+                    QStringLiteral(": the custom multiplier became %1")
+                        .arg(QString::fromStdString(after.state.customMultiplier.text())));
+    if (after.customCaption != QStringLiteral("×") + text)
+        return fail(description +
+                    QStringLiteral(": Option7 reads \"%1\"").arg(after.customCaption));
+    if (after.state.multiplier != before.state.multiplier)
+        return fail(description + QStringLiteral(": the multiplier in force changed"));
+}
+
+} // namespace robustness

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "chem/formula_accumulator.h"
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+class WindowShell;
+
+namespace robustness {
+
+// A user who clicks at random through the real windows of a started program: tiles that are
+// shown, option buttons, menu entries, commands, toggles, the auxiliary windows and their
+// controls, typed text in the multiplier input window. After every action it checks what
+// must always hold, and stops at the first action that breaks it.
+class RandomUser {
+public:
+    RandomUser(WindowShell& shell, quint32 seed);
+
+    // Runs that many actions and returns the first broken rule, with the seed and the last
+    // actions, or an empty text.
+    QString run(int steps);
+
+private:
+    struct Snapshot {
+        chem::FormulaAccumulator state;
+        QString caption;
+        QString customCaption;
+        bool operator==(const Snapshot& other) const;
+    };
+
+    void actOnMainWindow();
+    void session(QWidget* window);
+    void actOn(QWidget* window);
+    void typeIntoText(QWidget* window);
+    void confirmNumber(QWidget* window);
+    void closeByButtonOrFrame(QWidget* window);
+
+    // Runs one action; a message it shows is answered, a window it opens gets a session of
+    // its own. Afterwards checks the rules, and that a message left the state as it was.
+    void step(const QString& description, const std::function<void()>& action,
+              bool* messageShown = nullptr);
+    void check(const QString& description);
+    void fail(const QString& what);
+    Snapshot snapshot() const;
+    QString nextTypedText();
+
+    WindowShell& shell_;
+    QRandomGenerator random_;
+    quint32 seed_;
+    int stepsLeft_ = 0;
+    int stepsDone_ = 0;
+    QString failure_;
+    QStringList trail_;
+};
+
+} // namespace robustness

@@ -1,0 +1,107 @@
+// Opening and closing each auxiliary window many times must leave the number of live
+// widgets where it was: every opening builds the window afresh, so any widget that outlives
+// its window grows without bound.
+#include "soak/modal_watch.h"
+
+#include "app/window_registry.h"
+#include "app/window_shell.h"
+#include "support/modal.h"
+#include "ui/common/fonts.h"
+#include "ui/common/twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+
+constexpr int openings = 1000;
+
+// Closes an auxiliary window the way a user does: every other time by its own button or
+// click area, otherwise by the frame.
+void closeAsUser(QWidget* window, bool byFrame)
+{
+    const QString name = window->objectName();
+    if (byFrame) {
+        window->close();
+    } else if (name == QLatin1String("Form5")) {
+        // The guide's picture closes it where no click area lies: on the pictured title bar.
+        auto* picture = window->findChild<QWidget*>(QStringLiteral("Image1"));
+        QVERIFY2(picture, "Form5 has no Image1");
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, twips::point(1500, 150));
+    } else if (name == QLatin1String("Form7")) {
+        auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* confirm = window->findChild<QWidget*>(QStringLiteral("Image3"));
+        QVERIFY2(text && confirm, "Form7 has no Text1 or no Image3");
+        QTest::keyClicks(text, QStringLiteral("2.5"));
+        QTest::mouseClick(confirm, Qt::LeftButton, Qt::NoModifier, confirm->rect().center());
+    } else {
+        auto* button = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+        QVERIFY2(button, qPrintable(name + QStringLiteral(" has no Command1")));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+    // A window that stays open would hang the run; the count below then tells.
+    if (window->isVisible())
+        window->deleteLater();
+}
+
+qsizetype liveWidgets()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QApplication::allWidgets().size();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowId)
+
+class NoGrowthTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void openAndCloseManyTimes_data();
+    void openAndCloseManyTimes();
+};
+
+void NoGrowthTest::openAndCloseManyTimes_data()
+{
+    QTest::addColumn<WindowId>("id");
+    QTest::newRow("Form2") << WindowId::Form2;
+    QTest::newRow("Form3") << WindowId::Form3;
+    QTest::newRow("Form4") << WindowId::Form4;
+    QTest::newRow("Form5") << WindowId::Form5;
+    QTest::newRow("Form6") << WindowId::Form6;
+    QTest::newRow("Form7") << WindowId::Form7;
+}
+
+void NoGrowthTest::openAndCloseManyTimes()
+{
+    QFETCH(WindowId, id);
+    WindowShell shell;
+    registerWindows(shell);
+    shell.start();
+
+    int opened = 0;
+    auto openAndClose = [&](int round) {
+        robustness::ModalWatch watch([&](QWidget* window) {
+            ++opened;
+            closeAsUser(window, round % 2 == 1);
+        });
+        shell.showModal(id);
+    };
+    // The first openings may fill caches of Qt's own (styles, fonts) that then stay.
+    for (int round = 0; round < 4; ++round)
+        openAndClose(round);
+    const qsizetype before = liveWidgets();
+    opened = 0;
+    for (int round = 0; round < openings; ++round)
+        openAndClose(round);
+    QCOMPARE(opened, openings);
+    QCOMPARE(shell.openAuxiliaryCount(), 0);
+    QCOMPARE(liveWidgets(), before);
+}
+
+QTEST_MAIN(NoGrowthTest)
+#include "test_no_growth.moc"

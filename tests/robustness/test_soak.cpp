@@ -1,0 +1,39 @@
+// Thousands of random user actions on the real windows; the rules that must hold after
+// every action are checked by the random user itself. HAKARIDON_SOAK_STEPS makes the run
+// longer, HAKARIDON_SOAK_SEED repeats a failed one.
+#include "soak/random_user.h"
+
+#include "app/window_registry.h"
+#include "app/window_shell.h"
+#include "ui/common/fonts.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+class SoakTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void randomActionsKeepTheRules();
+};
+
+void SoakTest::randomActionsKeepTheRules()
+{
+    const int steps = qEnvironmentVariableIsSet("HAKARIDON_SOAK_STEPS")
+                          ? qEnvironmentVariableIntValue("HAKARIDON_SOAK_STEPS")
+                          : 3000;
+    bool seedGiven = false;
+    const quint32 given = qEnvironmentVariable("HAKARIDON_SOAK_SEED").toUInt(&seedGiven);
+    const quint32 seed = seedGiven ? given : QRandomGenerator::global()->generate();
+    qInfo("%d random actions, seed %u", steps, seed);
+
+    WindowShell shell;
+    registerWindows(shell);
+    shell.start();
+    robustness::RandomUser user(shell, seed);
+    const QString failure = user.run(steps);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_MAIN(SoakTest)
+#include "test_soak.moc"
