@@ -1,0 +1,242 @@
+// What a screen reader hears through Qt's accessibility bridge: every visible control of
+// every window, and every message box, has a name; each tile says its element.
+#include "app/window_registry.h"
+#include "app/window_shell.h"
+#include "chem/element_catalogue.h"
+#include "support/modal.h"
+#include "ui/common/fonts.h"
+#include "ui/common/picture_control.h"
+#include "window_visits.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QSet>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Widgets that only hold other controls: a screen reader announces what they hold.
+bool onlyHoldsOthers(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Client:
+    case QAccessible::Pane:
+    case QAccessible::Grouping:
+    case QAccessible::MenuBar:
+    case QAccessible::Separator:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool needsName(QAccessibleInterface* control)
+{
+    // A picture or click area carries no text of its own, so it must be given a name.
+    if (qobject_cast<PictureControl*>(control->object()))
+        return true;
+    if (control->state().focusable)
+        return true;
+    // An empty display label shows nothing and has nothing to say.
+    if (control->role() == QAccessible::StaticText && control->text(QAccessible::Value).isEmpty())
+        return false;
+    return !onlyHoldsOthers(control->role());
+}
+
+QString describe(QAccessibleInterface* control)
+{
+    const QString name = control->object() ? control->object()->objectName() : QString();
+    const QString role =
+        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(control->role()));
+    return name.isEmpty() ? role : name + u'(' + role + u')';
+}
+
+// Calls visit with every visible control under root, and its path from root.
+void walkVisible(QAccessibleInterface* root, const QString& path,
+                 const std::function<void(QAccessibleInterface*, const QString&)>& visit)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child || !child->isValid() || child->state().invisible)
+            continue;
+        const QString here = path + u'/' + describe(child);
+        visit(child, here);
+        walkVisible(child, here, visit);
+    }
+}
+
+// The paths of the visible controls under window, the window included, that have no name.
+QStringList unnamedControls(QWidget* window)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    if (!root)
+        return {window->objectName() + " has no accessibility interface"};
+    QStringList unnamed;
+    if (root->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << describe(root);
+    walkVisible(root, describe(root), [&](QAccessibleInterface* control, const QString& path) {
+        if (needsName(control) && control->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << path;
+    });
+    return unnamed;
+}
+
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    return control ? control->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mainWindowControlsHaveNames_data();
+    void mainWindowControlsHaveNames();
+    void tileSaysItsElement_data();
+    void tileSaysItsElement();
+    void everyElementHasItsTile();
+    void auxiliaryWindowControlsHaveNames_data();
+    void auxiliaryWindowControlsHaveNames();
+    void messageBoxReadsItsText_data();
+    void messageBoxReadsItsText();
+
+private:
+    QWidget* form1() const { return shell_->window(WindowId::Form1); }
+
+    std::unique_ptr<WindowShell> shell_;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    fonts::registerFontSubstitutes();
+    QAccessible::setActive(true);
+    shell_ = std::make_unique<WindowShell>();
+    registerWindows(*shell_);
+    shell_->start();
+    QVERIFY(QTest::qWaitForWindowExposed(form1()));
+}
+
+void AccessibilityTest::mainWindowControlsHaveNames_data()
+{
+    QTest::addColumn<bool>("withSeriesRows");
+    QTest::newRow("at start") << false;
+    QTest::newRow("with both series rows") << true;
+}
+
+void AccessibilityTest::mainWindowControlsHaveNames()
+{
+    QFETCH(bool, withSeriesRows);
+    if (withSeriesRows)
+        desktoptest::showSeriesRows(form1());
+    const QStringList unnamed = unnamedControls(form1());
+    QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
+}
+
+void AccessibilityTest::tileSaysItsElement_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("oxygen") << "Image16"
+                            << "O 酸素";
+    QTest::newRow("hydrogen") << "Image1"
+                              << "H 水素";
+    QTest::newRow("sodium") << "Image12"
+                            << "Na ナトリウム";
+    QTest::newRow("lanthanum, first of its series") << "Image76"
+                                                    << "La ランタン";
+    QTest::newRow("lawrencium, last tile") << "Image105"
+                                           << "Lr ローレンシウム";
+}
+
+void AccessibilityTest::tileSaysItsElement()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, name);
+    auto* control = form1()->findChild<PictureControl*>(tile);
+    QVERIFY2(control, qPrintable("no tile " + tile));
+    QCOMPARE(spokenName(control), name);
+}
+
+void AccessibilityTest::everyElementHasItsTile()
+{
+    QSet<QString> expected;
+    for (const chem::ElementEntry& element : chem::elementCatalogue())
+        expected.insert(
+            QString::fromUtf8(element.symbol.data(), element.symbol.size()) + u' ' +
+            QString::fromUtf8(element.japaneseName.data(), element.japaneseName.size()));
+    QSet<QString> spoken;
+    for (int number = 1; number <= 105; ++number) {
+        const QString tile = QStringLiteral("Image%1").arg(number);
+        auto* control = form1()->findChild<PictureControl*>(tile);
+        QVERIFY2(control, qPrintable("no tile " + tile));
+        const QString name = spokenName(control);
+        if (number == 74 || number == 75) {
+            QVERIFY2(!name.isEmpty() && !expected.contains(name),
+                     qPrintable(tile + " is the blank cell of a series, not '" + name + "'"));
+            continue;
+        }
+        QVERIFY2(expected.contains(name),
+                 qPrintable(tile + " says '" + name + "', not a symbol and Japanese name"));
+        QVERIFY2(!spoken.contains(name), qPrintable(tile + " repeats '" + name + "'"));
+        spoken.insert(name);
+    }
+    QCOMPARE(spoken.size(), chem::elementCount);
+}
+
+void AccessibilityTest::auxiliaryWindowControlsHaveNames_data()
+{
+    QTest::addColumn<WindowId>("id");
+    for (WindowId id : desktoptest::auxiliaryWindows())
+        QTest::newRow(qPrintable(desktoptest::windowName(id))) << id;
+}
+
+void AccessibilityTest::auxiliaryWindowControlsHaveNames()
+{
+    QFETCH(WindowId, id);
+    QStringList unnamed;
+    const bool opened = desktoptest::visitAuxiliaryWindow(
+        *shell_, id, [&](QWidget* window) { unnamed = unnamedControls(window); });
+    QVERIFY2(opened, qPrintable(desktoptest::windowName(id) + " did not open"));
+    QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
+}
+
+void AccessibilityTest::messageBoxReadsItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::newRow("notice without an icon") << "終了します"
+                                            << "END" << MessageIcon::None;
+    QTest::newRow("caution with the information icon") << "数字を入力してください"
+                                                       << "Caution" << MessageIcon::Information;
+}
+
+void AccessibilityTest::messageBoxReadsItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(MessageIcon, icon);
+    QStringList unnamed;
+    QStringList spoken;
+    testsupport::onNextModal([&](QWidget* box) {
+        unnamed = unnamedControls(box);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(box);
+        spoken << root->text(QAccessible::Name) << root->text(QAccessible::Description);
+        walkVisible(root, {}, [&](QAccessibleInterface* control, const QString&) {
+            spoken << control->text(QAccessible::Name);
+        });
+        testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+    });
+    shell_->showMessage(text, title, icon);
+    QVERIFY2(spoken.contains(title), qPrintable("heard: " + spoken.join(" | ")));
+    QVERIFY2(spoken.contains(text), qPrintable("heard: " + spoken.join(" | ")));
+    QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"
