@@ -1,14 +1,137 @@
 #include "app_icon.h"
 
+#include "standard_colours.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPixmap>
+
 namespace pictures {
+namespace {
+
+// The icon is designed on a 32 x 32 grid; larger sizes scale the same shapes.
+constexpr double grid = 32.0;
+constexpr double frameWidth = 2.0;
+
+// The flask's glass, grown by outset for its black outline.
+QPainterPath flaskShape(double outset)
+{
+    QPainterPath body;
+    body.addEllipse(QPointF(16, 19), 7.5 + outset, 7.5 + outset);
+    QPainterPath neck;
+    neck.addRect(QRectF(QPointF(14 - outset, 6), QPointF(18 + outset, 14)));
+    QPainterPath rim;
+    rim.addRect(QRectF(QPointF(12 - outset, 4 - outset), QPointF(20 + outset, 6 + outset)));
+    return body.united(neck).united(rim);
+}
+
+void drawBackground(QPainter& painter)
+{
+    painter.fillRect(QRectF(0, 0, grid, grid), colours::cyan);
+    painter.fillRect(QRectF(frameWidth, frameWidth, grid - 2 * frameWidth, grid - 2 * frameWidth),
+                     colours::blue);
+}
+
+// Shapes are filled as paths, so small ellipses fall on the same pixels as large ones.
+void fillEllipse(QPainter& painter, const QRectF& rect, const QColor& colour)
+{
+    QPainterPath path;
+    path.addEllipse(rect);
+    painter.fillPath(path, colour);
+}
+
+void strokeLine(QPainter& painter, const QLineF& line, double width, const QColor& colour)
+{
+    QPainterPath path(line.p1());
+    path.lineTo(line.p2());
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    painter.fillPath(stroker.createStroke(path), colour);
+}
+
+// A bubble a little smaller than its 3 x 3 cell, so that it is round even at 32 pixels.
+void drawBubble(QPainter& painter, const QPointF& centre, double radius)
+{
+    fillEllipse(painter, QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                colours::white);
+}
+
+void drawBubbles(QPainter& painter)
+{
+    drawBubble(painter, QPointF(24.5, 7.5), 1.3);
+    drawBubble(painter, QPointF(27, 4), 1);
+    drawBubble(painter, QPointF(7, 7), 1);
+}
+
+// One arm waves hello, the other hangs at ease.
+void drawLimbs(QPainter& painter)
+{
+    strokeLine(painter, QLineF(10, 17, 5.5, 11.5), 2, colours::black);
+    strokeLine(painter, QLineF(22, 21, 26, 24.5), 2, colours::black);
+    fillEllipse(painter, QRectF(3.5, 9, 3.5, 3.5), colours::black);
+    fillEllipse(painter, QRectF(25, 23.5, 3.5, 3.5), colours::black);
+    fillEllipse(painter, QRectF(9, 26, 6, 3), colours::black);
+    fillEllipse(painter, QRectF(17, 26, 6, 3), colours::black);
+}
+
+// Green liquid fills the round belly; the face sits on it.
+void drawContents(QPainter& painter)
+{
+    painter.save();
+    painter.setClipPath(flaskShape(0));
+    painter.fillRect(QRectF(0, 0, grid, 16), colours::white);
+    painter.fillRect(QRectF(0, 16, grid, 9), colours::brightGreen);
+    painter.fillRect(QRectF(0, 25, grid, 7), colours::green);
+    // Light caught on the glass.
+    painter.fillRect(QRectF(15, 7, 1, 5), colours::cyan);
+    painter.fillRect(QRectF(10, 13, 1, 2), colours::cyan);
+    painter.restore();
+}
+
+void drawFace(QPainter& painter)
+{
+    fillEllipse(painter, QRectF(12, 18, 2, 3), colours::black);
+    fillEllipse(painter, QRectF(18, 18, 2, 3), colours::black);
+    painter.fillRect(QRectF(12, 18, 1, 1), colours::white);
+    painter.fillRect(QRectF(18, 18, 1, 1), colours::white);
+    painter.fillRect(QRectF(10, 21, 2, 1), colours::red);
+    painter.fillRect(QRectF(20, 21, 2, 1), colours::red);
+    QPainterPath smile;
+    smile.moveTo(14, 22);
+    smile.lineTo(18, 22);
+    smile.cubicTo(18, 24.6, 14, 24.6, 14, 22);
+    painter.fillPath(smile, colours::darkRed);
+}
+
+} // namespace
 
 QImage iconImage(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    // At its design size the icon keeps to whole pixels of the 16 colours; larger sizes
+    // may smooth their curves.
+    painter.setRenderHint(QPainter::Antialiasing, size > grid);
+    painter.scale(size / grid, size / grid);
+    painter.setPen(Qt::NoPen);
+    drawBackground(painter);
+    drawBubbles(painter);
+    drawLimbs(painter);
+    painter.fillPath(flaskShape(1), colours::black);
+    drawContents(painter);
+    drawFace(painter);
     return image;
 }
 
-QIcon appIcon() { return QIcon(QPixmap::fromImage(iconImage())); }
+QIcon appIcon()
+{
+    QIcon icon;
+    for (const int size : {32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(iconImage(size)));
+    return icon;
+}
 
 } // namespace pictures

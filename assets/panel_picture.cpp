@@ -1,0 +1,50 @@
+#include "pictures.h"
+
+#include "bevels.h"
+#include "standard_colours.h"
+
+namespace pictures {
+namespace {
+
+constexpr QRect panelRect{QPoint(0, 0), panelSize};
+// The hollows behind the multiplier frame (16..137 x 16..113) and the information frame
+// (16..137 x 120..225), one pixel of floor showing round each frame.
+constexpr QRect upperFieldRect{13, 13, 127, 103};
+constexpr QRect lowerFieldRect{13, 117, 127, 111};
+// The lamp at the end of the green bar that opens the multiplier input.
+constexpr QRect barLampRect{126, 2, 9, 9};
+constexpr QRect footSquareRect{129, 229, 6, 5};
+
+void drawGreenBar(QPainter& painter)
+{
+    const int lampLeft = barLampRect.left() - 1;
+    painter.fillRect(QRect(4, 4, lampLeft - 3, 1), colours::brightGreen);
+    painter.fillRect(QRect(4, 7, lampLeft - 3, 1), colours::brightGreen);
+    painter.fillRect(barLampRect, colours::black);
+    painter.fillRect(barLampRect.adjusted(1, 1, -1, -1), colours::brightGreen);
+    drawEdge(painter, barLampRect.adjusted(1, 1, -1, -1), colours::brightGreen, colours::green);
+    painter.fillRect(barLampRect.adjusted(3, 3, -3, -3), colours::green);
+}
+
+void drawFootLine(QPainter& painter)
+{
+    painter.fillRect(QRect(6, 231, footSquareRect.left() - 7, 1), colours::darkGrey);
+    painter.fillRect(footSquareRect, colours::black);
+}
+
+} // namespace
+
+void drawPanel(QPainter& painter)
+{
+    painter.save();
+    useCrispDrawing(painter);
+    painter.fillRect(panelRect, colours::lightGrey);
+    drawRaisedEdge(painter, panelRect);
+    drawGreenBar(painter);
+    drawDeepSunkenEdge(painter, upperFieldRect);
+    drawDeepSunkenEdge(painter, lowerFieldRect);
+    drawFootLine(painter);
+    painter.restore();
+}
+
+} // namespace pictures
