@@ -1,0 +1,126 @@
+#include "app/window_registry.h"
+#include "app/window_shell.h"
+#include "ui/common/fonts.h"
+#include "walk.h"
+
+#include <QtTest>
+
+// Every way between the windows, walked through the real windows: the controls that lead
+// to a window, then the control whose effect is checked.
+class WindowTransitionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void transition_data();
+    void transition();
+};
+
+void WindowTransitionsTest::transition_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at"); // in the window's coordinates; null: the control's centre
+    QTest::addColumn<QString>("outcome");
+
+    using walk::closes;
+    using walk::message;
+    using walk::nothing;
+    using walk::opens;
+    const QStringList main;
+    const QStringList help{"HELPR"};
+    const QStringList about{"verr"};
+    const QStringList usage{"HELPR", "Label4"};
+    const QStringList guide{"HELPR", "Label3"};
+    const QStringList legend{"HELPR", "Label3", "Image2"};
+    const QStringList input{"bai"};
+    const QPoint centre;
+
+    QTest::newRow("Form1 menu 倍率設定") << main << "bai" << centre << opens("Form7", "Form1", 1);
+    QTest::newRow("Form1 green bar") << main << "Image113" << centre << opens("Form7", "Form1", 1);
+    QTest::newRow("Form1 menu HELP") << main << "HELPR" << centre << opens("Form3", "Form1", 1);
+    QTest::newRow("Form1 menu バージョン情報")
+        << main << "verr" << centre << opens("Form2", "Form1", 1);
+
+    QTest::newRow("Form2 OK") << about << "Command1" << centre << closes;
+    QTest::newRow("Form2 frame close") << about << "close" << centre << closes;
+    QTest::newRow("Form2 picture") << about << "Image1" << centre << nothing;
+    QTest::newRow("Form2 from Form3, OK")
+        << QStringList{"HELPR", "Label5"} << "Command1" << centre << closes;
+
+    QTest::newRow("Form3 OK") << help << "Command1" << centre << closes;
+    QTest::newRow("Form3 frame close") << help << "close" << centre << closes;
+    QTest::newRow("Form3 picture") << help << "Image1" << centre << opens("Form5", "Form3", 2);
+    QTest::newRow("Form3 画面の見方") << help << "Label3" << centre << opens("Form5", "Form3", 2);
+    QTest::newRow("Form3 このソフトの使い方")
+        << help << "Label4" << centre << opens("Form4", "Form3", 2);
+    QTest::newRow("Form3 バージョン情報")
+        << help << "Label5" << centre << opens("Form2", "Form3", 2);
+    QTest::newRow("Form3 sentence") << help << "Label1" << centre << nothing;
+
+    QTest::newRow("Form4 OK") << usage << "Command1" << centre << closes;
+    QTest::newRow("Form4 frame close") << usage << "close" << centre << closes;
+    QTest::newRow("Form4 click area")
+        << usage << "Image4" << centre
+        << message("ここを押すと倍率設定ウインドウが出ます。（入力は数字だけでおねがいします）",
+                   "HELP");
+    QTest::newRow("Form4 picture under the click area") << usage << "Image2" << centre << nothing;
+    QTest::newRow("Form4 from Form5, OK")
+        << QStringList{"HELPR", "Label3", "Image3"} << "Command1" << centre << closes;
+    QTest::newRow("Form4 from Form7, OK")
+        << QStringList{"bai", "Image2"} << "Command1" << centre << closes;
+
+    QTest::newRow("Form5 group buttons")
+        << guide << "Image10" << centre << message("その族の周期表の早覚えが出ます", "HELP");
+    QTest::newRow("Form5 period buttons")
+        << guide << "Image11" << centre << message("その周期の周期表の早覚えが出ます", "HELP");
+    QTest::newRow("Form5 element table")
+        << guide << "Image2" << centre << opens("Form6", "Form5", 3);
+    QTest::newRow("Form5 right panel") << guide << "Image3" << centre << opens("Form4", "Form5", 3);
+    QTest::newRow("Form5 display window")
+        << guide << "Image4" << centre << opens("Form4", "Form5", 3);
+    QTest::newRow("Form5 exit button")
+        << guide << "Image5" << centre << message("終了します。", "終了ボタン") + "; " + closes;
+    QTest::newRow("Form5 undo") << guide << "Image7" << centre
+                                << message("何か動作をする前の値に戻します。", "アンドゥ");
+    QTest::newRow("Form5 clear") << guide << "Image8" << centre
+                                 << message("今までの内容をクリヤーします。", "クリヤー");
+    QTest::newRow("Form5 total") << guide << "Image9" << centre
+                                 << message("質量の合計を出します。", "計算");
+    QTest::newRow("Form5 minimise button") << guide << "Image6" << centre << nothing;
+    QTest::newRow("Form5 picture at the title bar")
+        << guide << "Image1" << QPoint(300, 8) << closes;
+    QTest::newRow("Form5 picture between the strip's buttons")
+        << guide << "Image1" << QPoint(250, 262) << closes;
+    QTest::newRow("Form5 status line") << guide << "Label1" << centre << nothing;
+    QTest::newRow("Form5 frame close") << guide << "close" << centre << closes;
+
+    QTest::newRow("Form6 Ok") << legend << "Command1" << centre << closes;
+    QTest::newRow("Form6 frame close") << legend << "close" << centre << closes;
+    QTest::newRow("Form6 plate") << legend << "Image8" << centre << nothing;
+
+    QTest::newRow("Form7 help") << input << "Image2" << centre << opens("Form4", "Form7", 2);
+    QTest::newRow("Form7 frame close") << input << "close" << centre << closes;
+}
+
+void WindowTransitionsTest::transition()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(QString, outcome);
+
+    WindowShell shell;
+    registerWindows(shell);
+    shell.start();
+
+    QString seen = QStringLiteral("the path did not lead to a window");
+    walk::through(shell, path,
+                  [&](QWidget* window) { seen = walk::outcomeOf(shell, window, control, at); });
+    QCOMPARE(seen, outcome);
+    QCOMPARE(shell.openAuxiliaryCount(), 0);
+    QVERIFY(!shell.hasEnded());
+    QVERIFY(shell.window(WindowId::Form1)->isVisible());
+}
+
+QTEST_MAIN(WindowTransitionsTest)
+#include "test_window_transitions.moc"

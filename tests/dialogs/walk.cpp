@@ -1,0 +1,124 @@
+#include "walk.h"
+
+#include "app/window_shell.h"
+#include "support/modal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace walk {
+
+bool duringModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle)
+{
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    bool seen = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* current = QApplication::activeModalWidget();
+        if (seen || !current || current == before || !current->isVisible())
+            return;
+        seen = true;
+        watcher.stop();
+        const QPointer<QWidget> modal = current;
+        handle(current);
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    watcher.start(5);
+    trigger();
+    watcher.stop();
+    return seen;
+}
+
+void activate(QWidget* window, const QString& control, QPoint at)
+{
+    if (control == QLatin1String("close")) {
+        window->close();
+        return;
+    }
+    if (auto* entry = window->findChild<QAction*>(control)) {
+        entry->trigger();
+        return;
+    }
+    auto* target = window->findChild<QWidget*>(control);
+    QVERIFY2(target, qPrintable(window->objectName() + " has no " + control));
+    if (at.isNull())
+        at = target->mapTo(window, target->rect().center());
+    QWidget* hit = window->childAt(at);
+    QVERIFY2(hit, qPrintable(control + ": nothing lies there"));
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+}
+
+namespace {
+
+void onward(WindowShell& shell, QWidget* window, const QStringList& path, int step,
+            const std::function<void(QWidget*)>& atTop)
+{
+    if (step == path.size()) {
+        atTop(window);
+        return;
+    }
+    const bool opened =
+        duringModal([&] { activate(window, path[step]); },
+                    [&](QWidget* next) { onward(shell, next, path, step + 1, atTop); });
+    QVERIFY2(opened, qPrintable(path[step] + " opened no window"));
+    QVERIFY2(shell.topWindow() == window,
+             qPrintable("not back to " + window->objectName() + " after " + path[step]));
+}
+
+} // namespace
+
+void through(WindowShell& shell, const QStringList& path,
+             const std::function<void(QWidget*)>& atTop)
+{
+    onward(shell, shell.window(WindowId::Form1), path, 0, atTop);
+}
+
+QString opens(const QString& window, const QString& over, int depth)
+{
+    return QStringLiteral("opens %1 over %2 at depth %3, back to %2").arg(window, over).arg(depth);
+}
+
+QString message(const QString& text, const QString& title)
+{
+    return QStringLiteral("message \"%1\" titled \"%2\"").arg(text, title);
+}
+
+QString outcomeOf(WindowShell& shell, QWidget* window, const QString& control, QPoint at)
+{
+    const QPointer<QWidget> watched = window;
+    const QString name = window->objectName();
+    QStringList seen;
+    QString openedName;
+    int depth = 0;
+    duringModal([&] { activate(window, control, at); },
+                [&](QWidget* modal) {
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                        seen << message(box->text(), box->windowTitle()) +
+                                    (box->icon() == QMessageBox::NoIcon ? "" : " with an icon");
+                        testsupport::pressOk(box);
+                    } else {
+                        openedName = modal->objectName();
+                        depth = shell.openAuxiliaryCount();
+                        if (modal->parentWidget() != window)
+                            seen << "opens over another window than " + name;
+                        modal->close();
+                    }
+                });
+    if (!openedName.isEmpty()) {
+        const QString backTo = shell.topWindow() ? shell.topWindow()->objectName() : "none";
+        seen << QStringLiteral("opens %1 over %2 at depth %3, back to %4")
+                    .arg(openedName, name)
+                    .arg(depth)
+                    .arg(backTo);
+    }
+    if (!watched || !watched->isVisible())
+        seen << closes;
+    return seen.isEmpty() ? nothing : seen.join(QStringLiteral("; "));
+}
+
+} // namespace walk

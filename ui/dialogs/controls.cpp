@@ -1,0 +1,117 @@
+#include "controls.h"
+
+#include "clickable_label.h"
+#include "ui/common/fonts.h"
+#include "ui/common/picture_control.h"
+#include "ui/common/twips.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace dialogs {
+
+namespace {
+
+QWidget* makeLabel(const ControlSpec& spec, QWidget* parent)
+{
+    auto* label = new ClickableLabel(QString::fromUtf16(spec.text), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(spec.wrap);
+    if (spec.font.family)
+        label->setFont(fonts::face(spec.font.family, spec.font.points));
+    if (spec.colour) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, QColor::fromRgb(*spec.colour));
+        label->setPalette(colours);
+    }
+    return label;
+}
+
+QWidget* makeButton(const ControlSpec& spec, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromUtf16(spec.text), parent);
+    // No button answers the Enter key: every action is a click.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* makeTextBox(QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    box->setPalette(colours);
+    return box;
+}
+
+QWidget* makePicture(const ControlSpec& spec, QWidget* parent)
+{
+    auto* picture = new PictureControl(parent);
+    if (spec.draw)
+        picture->setDrawing(spec.draw);
+    picture->setAccessibleName(QString::fromUtf16(spec.accessibleName));
+    return picture;
+}
+
+QWidget* makeLine(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::WindowText));
+    line->setPalette(colours);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case Kind::Label:
+        return makeLabel(spec, parent);
+    case Kind::Button:
+        return makeButton(spec, parent);
+    case Kind::Frame:
+        return new QGroupBox(QString::fromUtf16(spec.text), parent);
+    case Kind::TextBox:
+        return makeTextBox(parent);
+    case Kind::Picture:
+    case Kind::ClickArea:
+        return makePicture(spec, parent);
+    case Kind::Line:
+        return makeLine(parent);
+    }
+    return nullptr;
+}
+
+QRect placeOf(const ControlSpec& spec)
+{
+    const Geometry& g = spec.place;
+    if (spec.kind == Kind::Line) {
+        // The rectangle holds both end points: a one-pixel-wide line.
+        return QRect(twips::point(g.left, g.top), twips::point(g.left + g.width, g.top + g.height))
+            .normalized();
+    }
+    return twips::rect(g.left, g.top, g.width, g.height);
+}
+
+} // namespace
+
+void addControls(QWidget& window, std::span<const ControlSpec> controls)
+{
+    for (const ControlSpec& spec : controls) {
+        QWidget* parent = &window;
+        if (spec.container)
+            parent = window.findChild<QWidget*>(QString::fromLatin1(spec.container));
+        Q_ASSERT_X(parent, spec.name, "its frame is listed before it");
+        QWidget* control = makeControl(spec, parent);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        control->setGeometry(placeOf(spec));
+        if (spec.pointer)
+            control->setCursor(Qt::UpArrowCursor);
+        control->lower();
+    }
+}
+
+} // namespace dialogs

@@ -1,0 +1,41 @@
+#include "links.h"
+
+#include "clickable_label.h"
+#include "ui/common/picture_control.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <utility>
+
+namespace dialogs {
+
+void onClick(QWidget* control, std::function<void()> action)
+{
+    if (auto* picture = qobject_cast<PictureControl*>(control))
+        QObject::connect(picture, &PictureControl::clicked, picture, std::move(action));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
+    else if (auto* label = qobject_cast<ClickableLabel*>(control))
+        QObject::connect(label, &ClickableLabel::clicked, label, std::move(action));
+    else
+        Q_ASSERT_X(false, "onClick", "a control that cannot be clicked");
+}
+
+void addLinks(QWidget& window, WindowShell& shell, std::span<const Link> links)
+{
+    for (const Link& link : links) {
+        QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(link.control));
+        Q_ASSERT_X(control, link.control, "a link names a control of its window");
+        onClick(control, [&window, &shell, link] {
+            if (link.message)
+                shell.showMessage(QString::fromUtf16(link.message), QString::fromUtf16(link.title));
+            if (link.opens)
+                shell.showModal(*link.opens);
+            if (link.closes)
+                shell.closeWindow(&window);
+        });
+    }
+}
+
+} // namespace dialogs

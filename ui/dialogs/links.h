@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/window_shell.h"
+
+#include <optional>
+#include <span>
+
+class QWidget;
+
+namespace dialogs {
+
+// What a click on one control of a help window does, in this order: show a message, open a
+// window over this one, close this window.
+struct Link {
+    const char* control;
+    const char16_t* message = nullptr;
+    const char16_t* title = nullptr;
+    std::optional<WindowId> opens{};
+    bool closes = false;
+};
+
+void addLinks(QWidget& window, WindowShell& shell, std::span<const Link> links);
+
+// Runs action on every click of the control: a picture, a click area, a button or a label.
+void onClick(QWidget* control, std::function<void()> action);
+
+} // namespace dialogs

@@ -1,0 +1,206 @@
+#include "main_window_pictures.h"
+
+#include "app/window_shell.h"
+#include "assets/app_icon.h"
+#include "ui/main/form1.h"
+
+#include "ui/common/picture_control.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QMenuBar>
+
+#include <map>
+#include <optional>
+
+namespace dialogs::mainpictures {
+
+namespace {
+
+enum class Shown { AtStart, Calcium };
+
+// The frame, title bar and menu bar drawn around the main window's client area.
+constexpr int borderWidth = 1;
+constexpr int titleBarHeight = 19;
+constexpr int menuBarHeight = 20;
+constexpr QPoint clientOrigin{borderWidth, borderWidth + titleBarHeight + menuBarHeight};
+
+// A main window of its own, never shown, brought into the state the picture shows through
+// its own controls: ×12, then calcium.
+void bringInto(Form1& window, Shown shown)
+{
+    if (shown != Shown::Calcium)
+        return;
+    if (auto* times12 = window.findChild<QAbstractButton*>(QStringLiteral("Option8")))
+        times12->click();
+    if (auto* calcium = window.findChild<PictureControl*>(QStringLiteral("Image9")))
+        emit calcium->clicked();
+}
+
+struct Rendered {
+    QImage client;
+    QStringList menus;
+    QString title;
+};
+
+Rendered render(Shown shown, qreal ratio)
+{
+    WindowShell shell;
+    Form1 window(shell);
+    bringInto(window, shown);
+    QWidget* client = window.centralWidget();
+    QImage image(client->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(192, 192, 192));
+    QPainter painter(&image);
+    client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+
+    QStringList menus;
+    for (const QAction* menu : window.menuBar()->actions())
+        menus << menu->text();
+    return {image, menus, window.windowTitle()};
+}
+
+struct Renders {
+    std::optional<Rendered> atStart;
+    std::optional<Rendered> calcium;
+    QImage wholeWindow;
+    QImage miniature;
+};
+
+// The main window at start never changes, so what was rendered once serves every opening.
+Renders& rendersAt(qreal ratio)
+{
+    static std::map<qreal, Renders> cache;
+    return cache[ratio];
+}
+
+const Rendered& mainWindow(Shown shown, qreal ratio)
+{
+    std::optional<Rendered>& slot =
+        shown == Shown::AtStart ? rendersAt(ratio).atStart : rendersAt(ratio).calcium;
+    if (!slot)
+        slot = render(shown, ratio);
+    return *slot;
+}
+
+void drawTitleBar(QPainter& painter, const Rendered& window)
+{
+    const QRect bar(borderWidth, borderWidth, wholeWindowSize.width() - 2 * borderWidth,
+                    titleBarHeight);
+    painter.fillRect(bar, QColor(0, 0, 128));
+    const QRect icon(bar.left() + 2, bar.top() + 1, 16, 16);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.drawImage(icon, pictures::iconImage(qRound(32 * ratio)));
+
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(Qt::white);
+    painter.drawText(bar.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, window.title);
+
+    // The minimise and close buttons at the right end.
+    QRect button(bar.right() - 2 * 17, bar.top() + 2, 16, 14);
+    for (const char* mark : {"_", "×"}) {
+        painter.fillRect(button, QColor(192, 192, 192));
+        painter.setPen(Qt::white);
+        painter.drawLine(button.topLeft(), button.topRight());
+        painter.drawLine(button.topLeft(), button.bottomLeft());
+        painter.setPen(Qt::black);
+        painter.drawLine(button.bottomLeft(), button.bottomRight());
+        painter.drawLine(button.topRight(), button.bottomRight());
+        painter.drawText(button, Qt::AlignCenter, QString::fromUtf8(mark));
+        button.translate(18, 0);
+    }
+}
+
+void drawMenuBar(QPainter& painter, const Rendered& window)
+{
+    const QRect bar(borderWidth, borderWidth + titleBarHeight,
+                    wholeWindowSize.width() - 2 * borderWidth, menuBarHeight);
+    painter.fillRect(bar, QColor(192, 192, 192));
+    QFont plain = painter.font();
+    plain.setBold(false);
+    painter.setFont(plain);
+    painter.setPen(Qt::black);
+    int left = bar.left() + 6;
+    for (const QString& menu : window.menus) {
+        QRect entry = painter.fontMetrics().boundingRect(bar, Qt::TextShowMnemonic, menu);
+        entry.moveLeft(left);
+        entry.setTop(bar.top());
+        entry.setBottom(bar.bottom());
+        painter.drawText(entry, Qt::AlignVCenter | Qt::TextShowMnemonic, menu);
+        left = entry.right() + 12;
+    }
+}
+
+QImage wholeWindow(qreal ratio)
+{
+    QImage& slot = rendersAt(ratio).wholeWindow;
+    if (slot.isNull()) {
+        const Rendered& window = mainWindow(Shown::AtStart, ratio);
+        slot = QImage(wholeWindowSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        slot.setDevicePixelRatio(ratio);
+        slot.fill(Qt::black); // the frame shows where nothing covers it
+        QPainter painter(&slot);
+        drawTitleBar(painter, window);
+        drawMenuBar(painter, window);
+        painter.drawImage(clientOrigin, window.client);
+    }
+    return slot;
+}
+
+// Copies the part of a picture at `from` (device-independent pixels) that fills size.
+void drawPart(QPainter& painter, QSize size, const QImage& image, QPoint from)
+{
+    const qreal ratio = image.devicePixelRatio();
+    painter.drawImage(QRectF(QPointF(), size), image,
+                      QRectF(QPointF(from) * ratio, QSizeF(size) * ratio));
+}
+
+qreal ratioOf(const QPainter& painter)
+{
+    return painter.device()->devicePixelRatioF();
+}
+
+} // namespace
+
+void drawWholeWindow(QPainter& painter, QSize size)
+{
+    drawPart(painter, size, wholeWindow(ratioOf(painter)), QPoint());
+}
+
+void drawMiniature(QPainter& painter, QSize size)
+{
+    const qreal ratio = ratioOf(painter);
+    QImage& slot = rendersAt(ratio).miniature;
+    if (slot.isNull()) {
+        slot = wholeWindow(ratio).scaled(miniatureSize * ratio, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+        slot.setDevicePixelRatio(ratio);
+    }
+    drawPart(painter, size, slot, QPoint());
+}
+
+void drawDisplayWindow(QPainter& painter, QSize size)
+{
+    // Centred on the black window of the strip (121..209 × 6..30 of the strip at 0, 192).
+    const QPoint centre(165, 210);
+    drawPart(painter, size, mainWindow(Shown::Calcium, ratioOf(painter)).client,
+             centre - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void drawMultiplierFrame(QPainter& painter, QSize size)
+{
+    // The right panel starts at 488, 0: its green bar, then the frame of the options.
+    drawPart(painter, size, mainWindow(Shown::AtStart, ratioOf(painter)).client, QPoint(488, 0));
+}
+
+void drawInformationFrame(QPainter& painter, QSize size)
+{
+    // The information frame lies at 504, 120, 121 × 105; the picture has a small margin.
+    drawPart(painter, size, mainWindow(Shown::Calcium, ratioOf(painter)).client, QPoint(502, 119));
+}
+
+} // namespace dialogs::mainpictures

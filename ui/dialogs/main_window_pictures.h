@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPainter>
+#include <QSize>
+
+// Pictures of the main window for the help windows, taken from a main window of their own
+// built for the purpose, so that they show exactly what the user sees. Each is rendered once
+// per pixel ratio and kept for later openings.
+namespace dialogs::mainpictures {
+
+inline constexpr QSize miniatureSize{120, 70};
+inline constexpr QSize wholeWindowSize{634, 276};
+
+// The whole main window at start, shrunk: title bar, menu bar, table, panel and strip.
+void drawMiniature(QPainter& painter, QSize size);
+// The main window at start with its frame, title bar and menu bar.
+void drawWholeWindow(QPainter& painter, QSize size);
+// The black display window of the bottom strip, showing "Ca", "×" and "12".
+void drawDisplayWindow(QPainter& painter, QSize size);
+// The top of the right panel: the green bar and the multiplier frame, nothing chosen.
+void drawMultiplierFrame(QPainter& painter, QSize size);
+// The information frame with calcium selected.
+void drawInformationFrame(QPainter& painter, QSize size);
+
+} // namespace dialogs::mainpictures
