@@ -3,6 +3,8 @@
 // its window grows without bound.
 #include "soak/modal_watch.h"
 
+#include "soak/quiet_offscreen.h"
+
 #include "app/window_registry.h"
 #include "app/window_shell.h"
 #include "support/modal.h"
@@ -60,7 +62,11 @@ Q_DECLARE_METATYPE(WindowId)
 class NoGrowthTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void initTestCase()
+    {
+        fonts::registerFontSubstitutes();
+        robustness::dropOffscreenSizeHintWarnings();
+    }
     void openAndCloseManyTimes_data();
     void openAndCloseManyTimes();
 };

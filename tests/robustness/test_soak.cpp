@@ -3,6 +3,8 @@
 // longer, HAKARIDON_SOAK_SEED repeats a failed one.
 #include "soak/random_user.h"
 
+#include "soak/quiet_offscreen.h"
+
 #include "app/window_registry.h"
 #include "app/window_shell.h"
 #include "ui/common/fonts.h"
@@ -13,7 +15,11 @@
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void initTestCase()
+    {
+        fonts::registerFontSubstitutes();
+        robustness::dropOffscreenSizeHintWarnings();
+    }
     void randomActionsKeepTheRules();
 };
 
@@ -32,6 +38,7 @@ void SoakTest::randomActionsKeepTheRules()
     shell.start();
     robustness::RandomUser user(shell, seed);
     const QString failure = user.run(steps);
+    qInfo("actions: %s", qPrintable(user.summary()));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

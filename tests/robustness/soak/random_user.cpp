@@ -119,6 +119,14 @@ QString RandomUser::run(int steps)
     return failure_;
 }
 
+QString RandomUser::summary() const
+{
+    QStringList parts;
+    for (auto it = counts_.begin(); it != counts_.end(); ++it)
+        parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    return parts.join(QStringLiteral(", "));
+}
+
 void RandomUser::fail(const QString& what)
 {
     if (!failure_.isEmpty())
@@ -165,6 +173,7 @@ void RandomUser::step(const QString& description, const std::function<void()>& a
     --stepsLeft_;
     ++stepsDone_;
     trail_ << description;
+    ++counts_[description.section(QLatin1Char(':'), 0, 0)];
     if (trail_.size() > 12)
         trail_.removeFirst();
 
@@ -174,6 +183,7 @@ void RandomUser::step(const QString& description, const std::function<void()>& a
         ModalWatch watch([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 message = true;
+                ++counts_[QStringLiteral("messages")];
                 trail_ << QStringLiteral("  message \"%1\" titled \"%2\"")
                               .arg(box->text().left(60), box->windowTitle());
                 if (random_.bounded(4) == 0)

@@ -2,6 +2,7 @@
 
 #include "chem/formula_accumulator.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ public:
     // Runs that many actions and returns the first broken rule, with the seed and the last
     // actions, or an empty text.
     QString run(int steps);
+    // How many actions went to each window, and how many messages were answered.
+    QString summary() const;
 
 private:
     struct Snapshot {
@@ -56,6 +59,7 @@ private:
     int stepsDone_ = 0;
     QString failure_;
     QStringList trail_;
+    QMap<QString, int> counts_;
 };
 
 } // namespace robustness

@@ -1,0 +1,16 @@
+// The floor of every start-up figure: a bare Qt Widgets program with one empty main window
+// of the program's client size, and nothing else.
+#include "first_frame.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(632, 236);
+    window.show();
+    bench::reportFirstFrame(&window);
+    return app.exec();
+}

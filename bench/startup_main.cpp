@@ -1,0 +1,20 @@
+// The program's own start-up, exactly as its main() does it, up to the first frame of Form1.
+#include "first_frame.h"
+
+#include "app/window_registry.h"
+#include "app/window_shell.h"
+#include "ui/common/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    fonts::registerFontSubstitutes();
+
+    WindowShell shell;
+    registerWindows(shell);
+    shell.start();
+    bench::reportFirstFrame(shell.window(WindowId::Form1));
+    return app.exec();
+}
