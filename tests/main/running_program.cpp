@@ -1,0 +1,74 @@
+#include "running_program.h"
+
+#include "app/window_registry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRadioButton>
+
+RunningProgram::RunningProgram()
+    : shell_(std::make_unique<WindowShell>())
+{
+    registerWindows(*shell_);
+    shell_->start();
+    QWidget* main = mainWindow();
+    main->activateWindow();
+    if (!QTest::qWaitForWindowExposed(main))
+        qWarning("the main window was not exposed");
+}
+
+QWidget* RunningProgram::client() const
+{
+    return static_cast<QMainWindow*>(mainWindow())->centralWidget();
+}
+
+QString RunningProgram::text(const QString& labelName) const
+{
+    QLabel* label = control<QLabel>(labelName);
+    return label ? label->text() : QStringLiteral("<no label %1>").arg(labelName);
+}
+
+QAction* RunningProgram::menuEntry(const QString& name) const
+{
+    return control<QAction>(name);
+}
+
+QPoint RunningProgram::centreInWindow(const QString& name) const
+{
+    QWidget* widget = control(name);
+    return widget ? widget->mapTo(mainWindow(), widget->rect().center()) : QPoint();
+}
+
+void RunningProgram::clickWhere(const QString& name)
+{
+    QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, centreInWindow(name));
+}
+
+void RunningProgram::doubleClickWhere(const QString& name)
+{
+    QTest::mouseDClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, centreInWindow(name));
+}
+
+void RunningProgram::pressAndLeave(const QString& name)
+{
+    const QPoint inside = centreInWindow(name);
+    QWidget* widget = control(name);
+    const QPoint outside = inside + QPoint(widget->width(), widget->height());
+    QTest::mousePress(mainWindow()->windowHandle(), Qt::LeftButton, {}, inside);
+    QTest::mouseMove(mainWindow()->windowHandle(), outside);
+    QTest::mouseRelease(mainWindow()->windowHandle(), Qt::LeftButton, {}, outside);
+}
+
+QWidget* RunningProgram::hitAt(QPoint clientPoint) const
+{
+    return client()->childAt(clientPoint);
+}
+
+void RunningProgram::chooseMultiplier(const QString& sourceName)
+{
+    if (auto* option = mainWindow()->findChild<QRadioButton*>(sourceName))
+        QTest::mouseClick(option, Qt::LeftButton);
+    else if (QAction* entry = menuEntry(sourceName))
+        entry->trigger();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+namespace mainwindow {
+
+// A command button `Command<number>` of the main window, placed in twips on the window.
+struct CommandButtonEntry {
+    int number;
+    const char* caption; // UTF-8
+    int left, top, width, height;
+    bool upArrowPointer;
+};
+
+// The 18 group buttons, the 7 period buttons and the three commands of the bottom strip, in
+// stacking order from the bottom: among the group and period buttons the higher number lies
+// on top where neighbours overlap, among the commands "計算" lies on top.
+std::span<const CommandButtonEntry> commandButtons();
+
+inline constexpr int firstPeriodButton = 19;
+inline constexpr int totalButton = 26;
+inline constexpr int clearButton = 27;
+inline constexpr int undoButton = 28;
+
+} // namespace mainwindow

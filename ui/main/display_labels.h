@@ -1,0 +1,30 @@
+#pragma once
+
+#include <Qt>
+
+#include <span>
+
+namespace mainwindow {
+
+enum class LabelContainer { Window, Frame1 };
+
+// A label of the main window, placed in twips in its container. Labels draw only their
+// text; what lies beneath shows through.
+struct LabelEntry {
+    const char* name;
+    LabelContainer container;
+    int left, top, width, height;
+    const char16_t* face; // nullptr: the default control font
+    double points;
+    bool bold;
+    Qt::Alignment alignment;
+    bool green; // the strip's labels read green on its black display window
+    bool border;
+    const char* text; // UTF-8, the text at start
+    bool shownAtStart;
+};
+
+// In stacking order from the bottom within each container.
+std::span<const LabelEntry> displayLabels();
+
+} // namespace mainwindow

@@ -1,0 +1,217 @@
+#include "form1_layout.h"
+
+#include "command_buttons.h"
+#include "display_labels.h"
+#include "multiplier_sources.h"
+#include "option_button.h"
+#include "picture_areas.h"
+#include "tile_table.h"
+
+#include "assets/pictures.h"
+#include "chem/element_catalogue.h"
+#include "ui/common/fonts.h"
+#include "ui/common/picture_control.h"
+#include "ui/common/twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace mainwindow {
+namespace {
+
+const QColor displayGreen(0, 128, 0);
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+PictureControl::Drawing drawingFor(PictureKind kind)
+{
+    using pictures::ButtonPicture;
+    const auto button = [](ButtonPicture picture) {
+        return [picture](QPainter& painter, QSize) { pictures::drawButton(painter, picture); };
+    };
+    switch (kind) {
+    case PictureKind::Strip:
+        return [](QPainter& painter, QSize) { pictures::drawStrip(painter); };
+    case PictureKind::Panel:
+        return [](QPainter& painter, QSize) { pictures::drawPanel(painter); };
+    case PictureKind::GreenTriangle:
+        return button(ButtonPicture::GreenTriangle);
+    case PictureKind::YellowTriangle:
+        return button(ButtonPicture::YellowTriangle);
+    case PictureKind::UnlitLamp:
+        return button(ButtonPicture::UnlitLamp);
+    case PictureKind::LitLamp:
+        return button(ButtonPicture::LitLamp);
+    case PictureKind::ClickArea:
+        break;
+    }
+    return {};
+}
+
+void addPictures(QWidget* client, bool background)
+{
+    for (const PictureEntry& entry : pictureAreas()) {
+        if (entry.background != background)
+            continue;
+        auto* picture = new PictureControl(client);
+        picture->setObjectName(utf8(entry.name));
+        picture->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+        if (PictureControl::Drawing drawing = drawingFor(entry.kind))
+            picture->setDrawing(std::move(drawing));
+        picture->setAccessibleName(utf8(entry.accessibleName));
+        if (entry.upArrowPointer)
+            picture->setCursor(Qt::UpArrowCursor);
+        picture->setVisible(entry.shownAtStart);
+    }
+}
+
+void addLabels(QWidget* container, LabelContainer which)
+{
+    for (const LabelEntry& entry : displayLabels()) {
+        if (entry.container != which)
+            continue;
+        auto* label = new QLabel(utf8(entry.text), container);
+        label->setObjectName(utf8(entry.name));
+        label->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+        if (entry.face)
+            label->setFont(fonts::face(entry.face, entry.points, entry.bold));
+        label->setAlignment(entry.alignment);
+        if (entry.green) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, displayGreen);
+            label->setPalette(palette);
+        }
+        if (entry.border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setVisible(entry.shownAtStart);
+    }
+}
+
+const SeriesRowEntry* seriesRowToggledBy(const TileEntry& tile)
+{
+    for (const SeriesRowEntry& row : seriesRows())
+        if (row.toggleTile == tile.imageNumber)
+            return &row;
+    return nullptr;
+}
+
+void addTile(QWidget* container, const TileEntry& tile)
+{
+    auto* picture = new PictureControl(container);
+    picture->setObjectName(QStringLiteral("Image%1").arg(tile.imageNumber));
+    picture->setGeometry(tileRect(tile));
+    QString symbol;
+    if (isBlankCell(tile)) {
+        picture->setAccessibleName(utf8(seriesRowToggledBy(tile)->toggleAccessibleName));
+        picture->setCursor(Qt::UpArrowCursor);
+    } else {
+        const chem::ElementEntry& element = chem::elementByNumber(tile.atomicNumber);
+        symbol = QString::fromUtf8(element.symbol.data(), qsizetype(element.symbol.size()));
+        picture->setAccessibleName(
+            symbol + u' ' +
+            QString::fromUtf8(element.japaneseName.data(), qsizetype(element.japaneseName.size())));
+    }
+    picture->setDrawing([style = plateStyle(tile), symbol](QPainter& painter, QSize) {
+        pictures::drawTile(painter, style, symbol);
+    });
+}
+
+void addTiles(QWidget* container, TileArea area)
+{
+    for (const TileEntry& tile : tiles())
+        if (tile.area == area)
+            addTile(container, tile);
+}
+
+void addSeriesRows(QWidget* client)
+{
+    for (const SeriesRowEntry& row : seriesRows()) {
+        auto* panel = new QFrame(client);
+        panel->setObjectName(utf8(row.name));
+        panel->setGeometry(twips::rect(row.left, row.top, row.width, row.height));
+        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        panel->setFocusPolicy(Qt::TabFocus);
+        panel->setAccessibleName(utf8(row.accessibleName));
+        // The tiles sit on the inside of the border, which cuts off their lowest rows.
+        auto* inside = new QWidget(panel);
+        inside->setGeometry(panel->contentsRect());
+        addTiles(inside, row.area);
+        panel->hide();
+    }
+}
+
+void addCommandButtons(QWidget* client)
+{
+    for (const CommandButtonEntry& entry : commandButtons()) {
+        auto* button = new QPushButton(utf8(entry.caption), client);
+        button->setObjectName(QStringLiteral("Command%1").arg(entry.number));
+        button->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+        if (entry.upArrowPointer)
+            button->setCursor(Qt::UpArrowCursor);
+    }
+}
+
+void addOptionButtons(QWidget* frame)
+{
+    // Listed topmost first, so built from the last.
+    const auto options = multiplierOptions();
+    for (auto it = options.rbegin(); it != options.rend(); ++it) {
+        auto* option = new OptionButton(utf8(it->caption), frame);
+        option->setObjectName(utf8(it->name));
+        option->setGeometry(twips::rect(it->left, it->top, it->width, it->height));
+    }
+}
+
+void addFrames(QWidget* client)
+{
+    for (const FrameEntry& entry : frames()) {
+        auto* frame = new QGroupBox(utf8(entry.caption), client);
+        frame->setObjectName(utf8(entry.name));
+        frame->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+        if (entry.contents == FrameContents::InformationLabels)
+            addLabels(frame, LabelContainer::Frame1);
+        else
+            addOptionButtons(frame);
+    }
+}
+
+} // namespace
+
+void buildControls(QWidget* client)
+{
+    addPictures(client, true);
+    addLabels(client, LabelContainer::Window);
+    addPictures(client, false);
+    addTiles(client, TileArea::Table);
+    addSeriesRows(client);
+    addCommandButtons(client);
+    addFrames(client);
+}
+
+void applyTabOrder(QWidget* client)
+{
+    static constexpr std::array order{
+        "Command1",  "Command2",  "Command3",  "Command4",  "Command5",  "Command7",  "Command8",
+        "Command9",  "Command10", "Command11", "Command12", "Command13", "Command14", "Command15",
+        "Command16", "Command17", "Command18", "Command6",  "Command19", "Command20", "Command21",
+        "Command22", "Command23", "Command24", "Command25", "Picture1",  "Picture2",  "Option1",
+        "Option2",   "Option3",   "Option4",   "Option5",   "Option6",   "Command28", "Command27",
+        "Command26", "Option7",   "Option8"};
+    QWidget* previous = nullptr;
+    for (const char* name : order) {
+        QWidget* widget = client->findChild<QWidget*>(utf8(name));
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    client->findChild<QWidget*>(utf8(order.front()))->setFocus();
+}
+
+} // namespace mainwindow

@@ -1,0 +1,53 @@
+#include "form1.h"
+
+#include "picture_areas.h"
+#include "tile_table.h"
+
+#include "app/window_shell.h"
+#include "chem/element_catalogue.h"
+#include "ui/common/picture_control.h"
+
+#include <QLabel>
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+} // namespace
+
+void Form1::wireTiles()
+{
+    using namespace mainwindow;
+    for (const TileEntry& tile : tiles()) {
+        if (isBlankCell(tile))
+            continue;
+        const chem::ElementEntry& element = chem::elementByNumber(tile.atomicNumber);
+        connect(control<PictureControl>(QStringLiteral("Image%1").arg(tile.imageNumber)),
+                &PictureControl::clicked, this, [this, &element] { selectElement(element); });
+    }
+    for (const SeriesRowEntry& row : seriesRows())
+        connect(control<PictureControl>(QStringLiteral("Image%1").arg(row.toggleTile)),
+                &PictureControl::clicked, this, [this, &row] { toggleSeriesRow(row); });
+}
+
+void Form1::selectElement(const chem::ElementEntry& element)
+{
+    control<QLabel>("genso")->setText(text(element.symbol));
+    control<QLabel>("banngou")->setText(QString::number(element.atomicNumber));
+    control<QLabel>("name1")->setText(text(element.japaneseName));
+    control<QLabel>("Label3")->setText(text(element.symbol));
+    control<QLabel>("atai")->setText(QString::fromStdString(element.mass.text()));
+    shell_.state().addElement(element);
+    showCaption();
+}
+
+void Form1::toggleSeriesRow(const mainwindow::SeriesRowEntry& row)
+{
+    for (const char* name : {row.name, row.label}) {
+        QWidget* widget = control<QWidget>(name);
+        widget->setVisible(widget->isHidden());
+    }
+}

@@ -1,0 +1,19 @@
+#include "option_button.h"
+
+OptionButton::OptionButton(const QString& caption, QWidget* frame)
+    : QRadioButton(caption, frame)
+{
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (!checked)
+            return;
+        for (auto* other : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+            if (other != this)
+                other->setChecked(false);
+    });
+}
+
+void OptionButton::nextCheckState()
+{
+    setChecked(true);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRadioButton>
+
+// An option button of a frame in which each button is a Tab stop of its own, as the window
+// was designed; Qt would make an exclusive group a single stop. The buttons of one frame stay
+// exclusive all the same: choosing one clears the others, and a click never clears a choice.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& caption, QWidget* frame);
+
+protected:
+    void nextCheckState() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "assets/pictures.h"
+
+#include <QRect>
+
+#include <span>
+
+namespace mainwindow {
+
+enum class TileArea { Table, Lanthanides, Actinides };
+
+// One picture tile of the periodic table, the control `Image<imageNumber>`.
+struct TileEntry {
+    int imageNumber;
+    int atomicNumber; // 0 for the two blank cells, which show and hide the series rows
+    TileArea area;
+    int period; // in the table only
+    int column; // the group in the table, the place from the left in a series row
+};
+
+inline constexpr int tileCount = 105;
+
+// In the order of the tiles' names, which is also their stacking order from the bottom:
+// where neighbouring tiles overlap, the higher-numbered one lies on top.
+std::span<const TileEntry, tileCount> tiles();
+
+bool isBlankCell(const TileEntry& tile);
+pictures::PlateStyle plateStyle(const TileEntry& tile);
+// Place and size relative to the tile's container: the window, or the inside of its series
+// row.
+QRect tileRect(const TileEntry& tile);
+
+} // namespace mainwindow
