@@ -51,7 +51,6 @@ QWidget* makePicture(const ControlSpec& spec, QWidget* parent)
     auto* picture = new PictureControl(parent);
     if (spec.draw)
         picture->setDrawing(spec.draw);
-    picture->setAccessibleName(QString::fromUtf16(spec.accessibleName));
     return picture;
 }
 
@@ -108,6 +107,8 @@ void addControls(QWidget& window, std::span<const ControlSpec> controls)
         QWidget* control = makeControl(spec, parent);
         control->setObjectName(QString::fromLatin1(spec.name));
         control->setGeometry(placeOf(spec));
+        if (spec.accessibleName)
+            control->setAccessibleName(QString::fromUtf16(spec.accessibleName));
         if (spec.pointer)
             control->setCursor(Qt::UpArrowCursor);
         control->lower();

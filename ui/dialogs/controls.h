@@ -26,11 +26,12 @@ using DrawFunction = void (*)(QPainter&, QSize);
 struct ControlSpec {
     Kind kind;
     const char* name;
-    Geometry place;                           // for a line: see line()
-    const char16_t* text = nullptr;           // caption of a label, button or frame
-    const char16_t* accessibleName = nullptr; // pictures and click areas: what they do or show
-    DrawFunction draw = nullptr;              // the picture of a picture control
-    std::optional<QRgb> colour{};             // text colour of a label
+    Geometry place;                 // for a line: see line()
+    const char16_t* text = nullptr; // caption of a label, button or frame
+    // What a control without a text of its own does or shows: pictures, click areas, text box.
+    const char16_t* accessibleName = nullptr;
+    DrawFunction draw = nullptr;  // the picture of a picture control
+    std::optional<QRgb> colour{}; // text colour of a label
     FontSpec font{};
     bool pointer = false;            // the upward-arrow pointer over the control
     bool wrap = false;               // a label whose text runs over several lines

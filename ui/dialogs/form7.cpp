@@ -20,7 +20,10 @@ namespace {
 constexpr WindowLook look{"Form7", u"倍数入力ウインドゥ", {3780, 2310, 4680, 2310}, std::nullopt};
 
 constexpr std::array controls{
-    ControlSpec{.kind = Kind::TextBox, .name = "Text1", .place = {720, 1545, 1815, 270}},
+    ControlSpec{.kind = Kind::TextBox,
+                .name = "Text1",
+                .place = {720, 1545, 1815, 270},
+                .accessibleName = u"倍率"},
     ControlSpec{.kind = Kind::ClickArea,
                 .name = "Image2",
                 .place = {0, 0, 615, 375},

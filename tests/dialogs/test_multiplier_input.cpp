@@ -1,0 +1,264 @@
+#include "app/window_registry.h"
+#include "app/window_shell.h"
+#include "support/modal.h"
+#include "ui/common/fonts.h"
+#include "walk.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString refusedText = QStringLiteral("数字を入力してください");
+const QString outOfRangeText = QStringLiteral("倍率は -32768 から 32767 までの数にしてください");
+
+// Types as the user would: ASCII on the keyboard, anything else as the input method hands it
+// over when the user commits a conversion.
+void typeInto(QLineEdit* box, const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(box, character.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(character);
+            QApplication::sendEvent(box, &commit);
+        }
+    }
+}
+
+} // namespace
+
+// The multiplier input window in the running program: what a confirmed number changes in
+// the main window, and what a refused one leaves alone.
+class MultiplierInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void init();
+    void cleanup() { shell_.reset(); }
+
+    void opensWithEmptyFocusedBox();
+    void confirmThenChooseCustomOption_data();
+    void confirmThenChooseCustomOption();
+    void refused_data();
+    void refused();
+    void enterDoesNothing();
+    void frameCloseStoresNothing();
+    void reopeningShowsEmptyBox();
+    void secondConfirmReplacesFirst();
+    void helpReturnsWithTypedTextUntouched();
+
+private:
+    QWidget* form1() const { return shell_->window(WindowId::Form1); }
+    QString option7Caption() const
+    {
+        return form1()->findChild<QAbstractButton*>(QStringLiteral("Option7"))->text();
+    }
+    QString indicator() const
+    {
+        return form1()->findChild<QLabel*>(QStringLiteral("kakeru"))->text();
+    }
+    // Opens the window from the main window's menu and runs inWindow on it while it is open.
+    void withInputWindow(const std::function<void(QWidget*, QLineEdit*)>& inWindow);
+    // Types into the box and clicks the pictured OK button; returns what that did.
+    QString confirm(QWidget* window, QLineEdit* box, const QString& typed);
+
+    std::unique_ptr<WindowShell> shell_;
+};
+
+void MultiplierInputTest::init()
+{
+    shell_ = std::make_unique<WindowShell>();
+    registerWindows(*shell_);
+    shell_->start();
+}
+
+void MultiplierInputTest::withInputWindow(const std::function<void(QWidget*, QLineEdit*)>& inWindow)
+{
+    bool opened = false;
+    walk::through(*shell_, {"bai"}, [&](QWidget* window) {
+        opened = true;
+        QCOMPARE(window->objectName(), QStringLiteral("Form7"));
+        auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QVERIFY(box);
+        inWindow(window, box);
+    });
+    QVERIFY(opened);
+    QCOMPARE(shell_->openAuxiliaryCount(), 0);
+}
+
+QString MultiplierInputTest::confirm(QWidget* window, QLineEdit* box, const QString& typed)
+{
+    box->clear();
+    typeInto(box, typed);
+    if (box->text() != typed)
+        return "typed " + box->text();
+    return walk::outcomeOf(*shell_, window, QStringLiteral("Image3"));
+}
+
+void MultiplierInputTest::opensWithEmptyFocusedBox()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("倍数入力ウインドゥ"));
+        QVERIFY(box->text().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+    });
+}
+
+void MultiplierInputTest::confirmThenChooseCustomOption_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<QString>("indicator");
+    QTest::addColumn<int>("multiplier");
+
+    QTest::newRow("2.50") << "2.50" << qint64(25000) << "2.5" << 2;
+    QTest::newRow("3") << "3" << qint64(30000) << "3" << 3;
+    QTest::newRow("-3") << "-3" << qint64(-30000) << "-3" << -3;
+    QTest::newRow("3.5 to even") << "3.5" << qint64(35000) << "3.5" << 4;
+    QTest::newRow("full-width half") << "０．５" << qint64(5000) << "0.5" << 0;
+    QTest::newRow("full-width minus") << "－２" << qint64(-20000) << "-2" << -2;
+    QTest::newRow("surrounding spaces") << " 7 " << qint64(70000) << "7" << 7;
+    QTest::newRow("fifth decimal") << "1.23456" << qint64(12346) << "1.2346" << 1;
+    QTest::newRow("largest multiplier") << "32767" << qint64(327670000) << "32767" << 32767;
+    QTest::newRow("most negative multiplier")
+        << "-32768.5" << qint64(-327685000) << "-32768.5" << -32768;
+}
+
+void MultiplierInputTest::confirmThenChooseCustomOption()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint64, units);
+    QFETCH(QString, indicator);
+    QFETCH(int, multiplier);
+
+    // An earlier fixed choice stays in force until the custom option is chosen.
+    QTest::mouseClick(form1()->findChild<QAbstractButton*>(QStringLiteral("Option3")),
+                      Qt::LeftButton);
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        QCOMPARE(confirm(window, box, typed), walk::closes);
+    });
+    QCOMPARE(shell_->state().customMultiplier.units(), units);
+    QCOMPARE(option7Caption(), "×" + typed);
+    QCOMPARE(shell_->state().multiplier, std::int16_t(3));
+    QCOMPARE(this->indicator(), QStringLiteral("3"));
+
+    auto* option7 = form1()->findChild<QAbstractButton*>(QStringLiteral("Option7"));
+    QTest::mouseClick(option7, Qt::LeftButton);
+    QCOMPARE(this->indicator(), indicator);
+    QCOMPARE(int(shell_->state().multiplier), multiplier);
+    QVERIFY(option7->isChecked());
+}
+
+void MultiplierInputTest::refused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << "" << refusedText;
+    QTest::newRow("only spaces") << "  " << refusedText;
+    QTest::newRow("full-width space") << "　" << refusedText;
+    QTest::newRow("letters") << "abc" << refusedText;
+    QTest::newRow("exponent") << "1e3" << refusedText;
+    QTest::newRow("lone sign") << "+" << refusedText;
+    QTest::newRow("lone point") << "." << refusedText;
+    QTest::newRow("sign and point") << "-." << refusedText;
+    QTest::newRow("two points") << "1.2.3" << refusedText;
+    QTest::newRow("beyond the fixed-point range") << "99999999999999999" << refusedText;
+    QTest::newRow("rounds above the largest multiplier") << "32767.5" << outOfRangeText;
+    QTest::newRow("below the most negative multiplier") << "-32768.6" << outOfRangeText;
+    QTest::newRow("far out") << "100000" << outOfRangeText;
+}
+
+void MultiplierInputTest::refused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        // The refusal comes every time, and the window stays open with the text as typed.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QCOMPARE(confirm(window, box, typed),
+                     walk::message(message, "Caution") + " with an icon");
+            QVERIFY(window->isVisible());
+            QCOMPARE(box->text(), typed);
+        }
+    });
+    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(option7Caption(), QStringLiteral("設定"));
+    QCOMPARE(shell_->state().multiplier, std::int16_t(0));
+}
+
+void MultiplierInputTest::enterDoesNothing()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        typeInto(box, QStringLiteral("5"));
+        const bool modal =
+            walk::duringModal([&] { QTest::keyClick(box, Qt::Key_Return); }, [](QWidget*) {});
+        QVERIFY2(!modal, "Enter opened a message box");
+        QTest::keyClick(box, Qt::Key_Enter);
+        QVERIFY(window->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("5"));
+    });
+    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(option7Caption(), QStringLiteral("設定"));
+}
+
+void MultiplierInputTest::frameCloseStoresNothing()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        typeInto(box, QStringLiteral("5"));
+        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("close")), walk::closes);
+    });
+    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(option7Caption(), QStringLiteral("設定"));
+}
+
+void MultiplierInputTest::reopeningShowsEmptyBox()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        QCOMPARE(confirm(window, box, QStringLiteral("4")), walk::closes);
+    });
+    withInputWindow([&](QWidget*, QLineEdit* box) {
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->text()));
+        typeInto(box, QStringLiteral("6"));
+    });
+    withInputWindow([&](QWidget*, QLineEdit* box) { QVERIFY(box->text().isEmpty()); });
+    QCOMPARE(option7Caption(), QStringLiteral("×4"));
+}
+
+void MultiplierInputTest::secondConfirmReplacesFirst()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        QCOMPARE(confirm(window, box, QStringLiteral("2.5")), walk::closes);
+    });
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        QCOMPARE(confirm(window, box, QStringLiteral("-1")), walk::closes);
+    });
+    QCOMPARE(shell_->state().customMultiplier.units(), qint64(-10000));
+    QCOMPARE(option7Caption(), QStringLiteral("×-1"));
+}
+
+void MultiplierInputTest::helpReturnsWithTypedTextUntouched()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        typeInto(box, QStringLiteral("1.5"));
+        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("Image2")),
+                 walk::opens("Form4", "Form7", 2));
+        QCOMPARE(box->text(), QStringLiteral("1.5"));
+        QCOMPARE(shell_->topWindow(), window);
+        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("Image3")), walk::closes);
+    });
+    QCOMPARE(shell_->state().customMultiplier.units(), qint64(15000));
+    QCOMPARE(option7Caption(), QStringLiteral("×1.5"));
+}
+
+QTEST_MAIN(MultiplierInputTest)
+#include "test_multiplier_input.moc"
