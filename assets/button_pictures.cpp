@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "bevels.h"
+#include "picture_parts.h"
 #include "standard_colours.h"
 
 #include <QPolygonF>

@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "bevels.h"
+#include "picture_parts.h"
 #include "standard_colours.h"
 
 namespace pictures {
@@ -18,11 +18,9 @@ constexpr QRect footSquareRect{129, 229, 6, 5};
 void drawGreenBar(QPainter& painter)
 {
     const int lampLeft = barLampRect.left() - 1;
-    painter.fillRect(QRect(4, 4, lampLeft - 3, 1), colours::brightGreen);
-    painter.fillRect(QRect(4, 7, lampLeft - 3, 1), colours::brightGreen);
-    painter.fillRect(barLampRect, colours::black);
-    painter.fillRect(barLampRect.adjusted(1, 1, -1, -1), colours::brightGreen);
-    drawEdge(painter, barLampRect.adjusted(1, 1, -1, -1), colours::brightGreen, colours::green);
+    drawGreenLine(painter, QPolygon{{4, 5}, {lampLeft, 5}});
+    drawGreenLine(painter, QPolygon{{4, 7}, {lampLeft, 7}});
+    drawGreenLamp(painter, barLampRect);
     painter.fillRect(barLampRect.adjusted(3, 3, -3, -3), colours::green);
 }
 

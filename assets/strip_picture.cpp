@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "bevels.h"
+#include "picture_parts.h"
 #include "standard_colours.h"
 
 #include <QPolygon>
@@ -37,32 +37,21 @@ void drawCommandField(QPainter& painter)
     drawSunkenEdge(painter, commandFieldRect);
 }
 
-// A line of one-pixel segments through the given corners, in bright green.
-void drawGreenPath(QPainter& painter, const QPolygon& corners)
-{
-    for (qsizetype i = 1; i < corners.size(); ++i) {
-        const QRect segment = QRect(corners[i - 1], corners[i]).normalized();
-        painter.fillRect(segment, colours::brightGreen);
-    }
-}
-
 void drawGreenLines(QPainter& painter)
 {
     const int lampLeft = lampRect.left() - 1;
     // The single line along the top; the display bezel is drawn over it afterwards.
-    drawGreenPath(painter, QPolygon{{2, 2}, {lampLeft, 2}});
+    drawGreenLine(painter, QPolygon{{2, 2}, {lampLeft, 2}});
     // The double line runs along the bottom, climbs at the command field and returns to
     // the lamp just below the top line.
-    drawGreenPath(painter, QPolygon{{2, 42}, {280, 42}, {280, 6}, {lampLeft, 6}});
-    drawGreenPath(painter, QPolygon{{2, 40}, {278, 40}, {278, 4}, {lampLeft, 4}});
+    drawGreenLine(painter, QPolygon{{2, 42}, {280, 42}, {280, 6}, {lampLeft, 6}});
+    drawGreenLine(painter, QPolygon{{2, 40}, {278, 40}, {278, 4}, {lampLeft, 4}});
 }
 
 void drawLamp(QPainter& painter)
 {
-    painter.fillRect(lampRect, colours::black);
-    painter.fillRect(lampRect.adjusted(1, 1, -1, -1), colours::brightGreen);
+    drawGreenLamp(painter, lampRect);
     painter.fillRect(QRect(lampRect.left() + 2, lampRect.top() + 2, 2, 2), colours::white);
-    drawEdge(painter, lampRect.adjusted(1, 1, -1, -1), colours::brightGreen, colours::green);
 }
 
 } // namespace

@@ -246,7 +246,7 @@ private slots:
         const auto panel = [](const char* name, QPoint point, QRgb colour) {
             QTest::newRow(name) << panelSize << Drawing(drawPanel) << point << colour;
         };
-        panel("panel: green bar", {60, 4}, brightGreen);
+        panel("panel: green bar", {60, 5}, brightGreen);
         panel("panel: lamp", {128, 4}, brightGreen);
         panel("panel: dark centre of the lamp", {130, 6}, qRgb(0, 128, 0));
         panel("panel: upper field edge", {13, 60}, darkGrey);

@@ -2,11 +2,12 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPolygon>
 #include <QRect>
 
-// The one-pixel bands that make the 1990s raised and sunken faces. All sizes are in
-// device-independent pixels; the painter draws without antialiasing, so a band stays one
-// solid colour at any pixel ratio.
+// The parts the pictures are built from: the one-pixel bands of the 1990s raised and sunken
+// faces, button faces and lamps. All sizes are in device-independent pixels; the painter
+// draws without antialiasing, so a band stays one solid colour at any pixel ratio.
 namespace pictures {
 
 // Turns antialiasing off for the drawing that follows: blended edge colours would fall
@@ -26,5 +27,9 @@ void drawSunkenEdge(QPainter& painter, const QRect& rect);
 void drawDeepSunkenEdge(QPainter& painter, const QRect& rect);
 // A push button's face: black outline, white and dark-grey bevel, light-grey face.
 void drawButtonFace(QPainter& painter, const QRect& rect);
+// A one-pixel bright-green line through the given corners, which must turn at right angles.
+void drawGreenLine(QPainter& painter, const QPolygon& corners);
+// A small square signal lamp lit bright green, in a black rim.
+void drawGreenLamp(QPainter& painter, const QRect& rect);
 
 } // namespace pictures

@@ -1,4 +1,4 @@
-#include "bevels.h"
+#include "picture_parts.h"
 
 #include "standard_colours.h"
 
@@ -42,6 +42,19 @@ void drawButtonFace(QPainter& painter, const QRect& rect)
     painter.fillRect(rect, colours::lightGrey);
     drawEdge(painter, rect, colours::black, colours::black);
     drawRaisedEdge(painter, rect.adjusted(1, 1, -1, -1));
+}
+
+void drawGreenLine(QPainter& painter, const QPolygon& corners)
+{
+    for (qsizetype i = 1; i < corners.size(); ++i)
+        painter.fillRect(QRect(corners[i - 1], corners[i]).normalized(), colours::brightGreen);
+}
+
+void drawGreenLamp(QPainter& painter, const QRect& rect)
+{
+    painter.fillRect(rect, colours::black);
+    painter.fillRect(rect.adjusted(1, 1, -1, -1), colours::brightGreen);
+    drawEdge(painter, rect.adjusted(1, 1, -1, -1), colours::brightGreen, colours::green);
 }
 
 } // namespace pictures
