@@ -19,36 +19,28 @@ constexpr QRect plateRect{QPoint(0, 0), tileSize};
 // The face inside the outline and the bevel, where the symbol is written.
 constexpr QRect faceRect = plateRect.adjusted(2, 2, -2, -2);
 
-struct PlateLook {
+// The colours of a plate: its face and the light and shaded bands of its bevel.
+struct PlateColours {
     QColor face;
     QColor light;
     QColor shade;
-    bool rounded;
-    bool cyanFrame;
-    bool metalGlints;
-    bool blankCell;
 };
 
-PlateLook lookOf(PlateStyle style)
+bool isMetal(PlateStyle style)
 {
-    using namespace colours;
-    const PlateLook plain{lightGrey, white, darkGrey, false, false, false, false};
-    const PlateLook metal{darkGrey, lightGrey, black, false, false, true, false};
-    switch (style) {
-    case PlateStyle::Gas:
-        return {lightGrey, white, darkGrey, true, false, false, false};
-    case PlateStyle::SolidNonMetal:
-        return plain;
-    case PlateStyle::LiquidNonMetal:
-        return {lightGrey, white, darkGrey, false, true, false, false};
-    case PlateStyle::SolidMetal:
-        return metal;
-    case PlateStyle::LiquidMetal:
-        return {darkGrey, lightGrey, black, false, true, true, false};
-    case PlateStyle::BlankCell:
-        return {lightGrey, white, darkGrey, false, false, false, true};
-    }
-    return plain;
+    return style == PlateStyle::SolidMetal || style == PlateStyle::LiquidMetal;
+}
+
+bool isLiquid(PlateStyle style)
+{
+    return style == PlateStyle::LiquidNonMetal || style == PlateStyle::LiquidMetal;
+}
+
+PlateColours coloursOf(PlateStyle style)
+{
+    if (isMetal(style))
+        return {colours::darkGrey, colours::lightGrey, colours::black};
+    return {colours::lightGrey, colours::white, colours::darkGrey};
 }
 
 QPainterPath roundedShape(const QRect& rect, double radius)
@@ -60,7 +52,7 @@ QPainterPath roundedShape(const QRect& rect, double radius)
 
 // The same bands as the square plate, cut by nested rounded outlines so that the corners
 // are transparent.
-void drawRoundedPlate(QPainter& painter, const PlateLook& look)
+void drawRoundedPlate(QPainter& painter, const PlateColours& tint)
 {
     constexpr double radius = 4.0;
     const QPainterPath outline = roundedShape(plateRect, radius);
@@ -69,17 +61,17 @@ void drawRoundedPlate(QPainter& painter, const PlateLook& look)
     painter.fillPath(outline, colours::black);
     painter.save();
     painter.setClipPath(bevel);
-    painter.fillPath(bevel, look.light);
-    painter.fillPath(bevel.translated(1, 1), look.shade);
-    painter.fillPath(face, look.face);
+    painter.fillPath(bevel, tint.light);
+    painter.fillPath(bevel.translated(1, 1), tint.shade);
+    painter.fillPath(face, tint.face);
     painter.restore();
 }
 
-void drawSquarePlate(QPainter& painter, const PlateLook& look)
+void drawSquarePlate(QPainter& painter, const PlateColours& tint)
 {
     painter.fillRect(plateRect, colours::black);
-    painter.fillRect(plateRect.adjusted(1, 1, -1, -1), look.face);
-    drawEdge(painter, plateRect.adjusted(1, 1, -1, -1), look.light, look.shade);
+    painter.fillRect(plateRect.adjusted(1, 1, -1, -1), tint.face);
+    drawEdge(painter, plateRect.adjusted(1, 1, -1, -1), tint.light, tint.shade);
 }
 
 // Short white strokes like light caught on polished metal.
@@ -94,7 +86,7 @@ void drawMetalGlints(QPainter& painter)
 // The blank cell: a window onto nothing, with reflections across it.
 void drawBlankCell(QPainter& painter)
 {
-    painter.fillRect(plateRect.adjusted(1, 1, -1, -1), colours::black);
+    painter.fillRect(plateRect, colours::black);
     painter.fillRect(plateRect.adjusted(2, 2, -2, -2), colours::lightGrey);
     painter.save();
     painter.setClipRect(plateRect.adjusted(2, 2, -2, -2));
@@ -108,17 +100,19 @@ void drawBlankCell(QPainter& painter)
 void drawPlate(QPainter& painter, PlateStyle style)
 {
     useCrispDrawing(painter);
-    const PlateLook look = lookOf(style);
-    if (look.rounded)
-        drawRoundedPlate(painter, look);
-    else
-        drawSquarePlate(painter, look);
-    if (look.cyanFrame)
-        drawEdge(painter, faceRect.adjusted(1, 1, -1, -1), colours::cyan, colours::cyan);
-    if (look.metalGlints)
-        drawMetalGlints(painter);
-    if (look.blankCell)
+    if (style == PlateStyle::BlankCell) {
         drawBlankCell(painter);
+        return;
+    }
+    const PlateColours plateColours = coloursOf(style);
+    if (style == PlateStyle::Gas)
+        drawRoundedPlate(painter, plateColours);
+    else
+        drawSquarePlate(painter, plateColours);
+    if (isLiquid(style))
+        drawEdge(painter, faceRect.adjusted(1, 1, -1, -1), colours::cyan, colours::cyan);
+    if (isMetal(style))
+        drawMetalGlints(painter);
 }
 
 // A plate is drawn once per style and pixel ratio; the 105 tiles then only add letters.
