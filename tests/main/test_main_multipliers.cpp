@@ -1,0 +1,182 @@
+#include "running_program.h"
+
+#include "support/modal.h"
+#include "ui/common/fonts.h"
+#include "ui/main/form1.h"
+
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString selectedOption(RunningProgram& program)
+{
+    QStringList checked;
+    for (auto* option : program.control("Frame2")->findChildren<QRadioButton*>())
+        if (option->isChecked())
+            checked << option->objectName();
+    return checked.join(u',');
+}
+
+} // namespace
+
+class MainMultipliersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void init() { program = std::make_unique<RunningProgram>(); }
+    void cleanup() { program.reset(); }
+
+    void sources_data();
+    void sources();
+    void rounding_data();
+    void rounding();
+    void negativeMultiplierLowersTheTotal();
+    void valueBeyondSixteenBitsIsRefused_data();
+    void valueBeyondSixteenBitsIsRefused();
+    void customCaptionIsOnlyALabel();
+
+private:
+    std::unique_ptr<RunningProgram> program;
+};
+
+void MainMultipliersTest::sources_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QString>("indicator");
+    QTest::addColumn<QString>("selected");
+
+    const auto row = [](const char* name, QStringList sources, int value, const char* indicator,
+                        const char* selected) {
+        QTest::newRow(name) << sources << value << QString::fromUtf8(indicator)
+                            << QString::fromUtf8(selected);
+    };
+    row("Option1", {"Option1"}, 1, "1", "Option1");
+    row("Option2", {"Option2"}, 2, "2", "Option2");
+    row("Option3", {"Option3"}, 3, "3", "Option3");
+    row("Option4", {"Option4"}, 4, "4", "Option4");
+    row("Option6", {"Option6"}, 6, "6", "Option6");
+    row("Option5 is ×8", {"Option5"}, 8, "8", "Option5");
+    row("Option8 is ×12", {"Option8"}, 12, "12", "Option8");
+    row("Option7 before any number", {"Option7"}, 0, "0", "Option7");
+    row("ICHI", {"ICHI"}, 1, "1", "Option1");
+    row("NI", {"NI"}, 2, "2", "Option2");
+    row("SANN", {"SANN"}, 3, "3", "Option3");
+    row("YONN", {"YONN"}, 4, "4", "Option4");
+    row("GO", {"GO"}, 5, "5", "");
+    row("ROKU", {"ROKU"}, 6, "6", "Option6");
+    row("NANA", {"NANA"}, 7, "7", "");
+    row("HACHI", {"HACHI"}, 8, "8", "Option5");
+    row("QUE", {"QUE"}, 9, "9", "");
+    row("JYU", {"JYU"}, 10, "10", "");
+    row("ICHIIHCH", {"ICHIIHCH"}, 11, "11", "");
+    row("ICHINI", {"ICHINI"}, 12, "12", "Option8");
+    row("menu ×５ keeps Option2", {"Option2", "GO"}, 5, "5", "Option2");
+    row("menu ×６ moves to Option6", {"Option2", "ROKU"}, 6, "6", "Option6");
+    row("menu ×１２ over Option7", {"Option7", "ICHINI"}, 12, "12", "Option8");
+    row("Option3 twice", {"Option3", "Option3"}, 3, "3", "Option3");
+    row("Option7 twice", {"Option7", "Option7"}, 0, "0", "Option7");
+}
+
+void MainMultipliersTest::sources()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(int, multiplier);
+    QFETCH(QString, indicator);
+    QFETCH(QString, selected);
+    for (const QString& source : sources)
+        program->chooseMultiplier(source);
+    QCOMPARE(int(program->state().multiplier), multiplier);
+    QCOMPARE(program->text("kakeru"), indicator);
+    QCOMPARE(selectedOption(*program), selected);
+    // A choice touches nothing of the formula.
+    QCOMPARE(program->caption(), QStringLiteral("ハカリドン"));
+    QVERIFY(program->state().formulaText.empty());
+}
+
+void MainMultipliersTest::rounding_data()
+{
+    QTest::addColumn<qint64>("customUnits");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QString>("indicator");
+
+    QTest::newRow("2.4") << qint64(24000) << 2 << "2.4";
+    QTest::newRow("2.5 to even") << qint64(25000) << 2 << "2.5";
+    QTest::newRow("2.6") << qint64(26000) << 3 << "2.6";
+    QTest::newRow("3.5 to even") << qint64(35000) << 4 << "3.5";
+    QTest::newRow("0.5 to even") << qint64(5000) << 0 << "0.5";
+    QTest::newRow("-1") << qint64(-10000) << -1 << "-1";
+    QTest::newRow("-2.5 to even") << qint64(-25000) << -2 << "-2.5";
+    QTest::newRow("-3.5 to even") << qint64(-35000) << -4 << "-3.5";
+    QTest::newRow("-0.0001") << qint64(-1) << 0 << "-0.0001";
+    QTest::newRow("32767.4") << qint64(327674000) << 32767 << "32767.4";
+    QTest::newRow("-32768.5 to even") << qint64(-327685000) << -32768 << "-32768.5";
+}
+
+void MainMultipliersTest::rounding()
+{
+    QFETCH(qint64, customUnits);
+    QFETCH(int, multiplier);
+    QFETCH(QString, indicator);
+    program->chooseMultiplier("Option1");
+    program->state().customMultiplier = chem::FixedPoint::fromUnits(customUnits);
+    program->chooseMultiplier("Option7");
+    QCOMPARE(int(program->state().multiplier), multiplier);
+    QCOMPARE(program->text("kakeru"), indicator);
+    QCOMPARE(selectedOption(*program), QStringLiteral("Option7"));
+}
+
+void MainMultipliersTest::negativeMultiplierLowersTheTotal()
+{
+    program->state().customMultiplier = chem::FixedPoint::fromInteger(-3);
+    program->chooseMultiplier("Option7");
+    program->clickWhere("Image1");
+    QCOMPARE(program->caption(), QStringLiteral(" H×-3,"));
+    QCOMPARE(QString::fromStdString(program->state().totalMass.text()), QStringLiteral("-3.024"));
+}
+
+void MainMultipliersTest::valueBeyondSixteenBitsIsRefused_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<qint64>("customUnits");
+
+    QTest::newRow("32767.5 after Option2") << "Option2" << qint64(327675000);
+    QTest::newRow("-32769 after the menu ×５") << "GO" << qint64(-327690000);
+    QTest::newRow("a million before any choice") << "" << qint64(10000000000);
+}
+
+void MainMultipliersTest::valueBeyondSixteenBitsIsRefused()
+{
+    QFETCH(QString, before);
+    QFETCH(qint64, customUnits);
+    if (!before.isEmpty())
+        program->chooseMultiplier(before);
+    const int multiplierBefore = program->state().multiplier;
+    const QString indicatorBefore = program->text("kakeru");
+    const QString selectedBefore = selectedOption(*program);
+
+    program->state().customMultiplier = chem::FixedPoint::fromUnits(customUnits);
+    const auto seen = testsupport::messageFrom([&] { program->chooseMultiplier("Option7"); });
+    QVERIFY(seen);
+    QCOMPARE(seen->title, QStringLiteral("Caution"));
+    QVERIFY2(seen->text.contains("-32768") && seen->text.contains("32767"), qPrintable(seen->text));
+    QCOMPARE(int(program->state().multiplier), multiplierBefore);
+    QCOMPARE(program->text("kakeru"), indicatorBefore);
+    QCOMPARE(selectedOption(*program), selectedBefore);
+}
+
+void MainMultipliersTest::customCaptionIsOnlyALabel()
+{
+    program->chooseMultiplier("Option2");
+    qobject_cast<Form1*>(program->mainWindow())->setCustomMultiplierCaption("×2.5");
+    QCOMPARE(program->control<QRadioButton>("Option7")->text(), QStringLiteral("×2.5"));
+    QCOMPARE(int(program->state().multiplier), 2);
+    QCOMPARE(program->text("kakeru"), QStringLiteral("2"));
+    QCOMPARE(selectedOption(*program), QStringLiteral("Option2"));
+}
+
+QTEST_MAIN(MainMultipliersTest)
+#include "test_main_multipliers.moc"
