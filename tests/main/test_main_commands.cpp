@@ -1,0 +1,242 @@
+#include "running_program.h"
+
+#include "support/modal.h"
+#include "ui/common/fonts.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A tick now, as the timer would give it.
+void tick(QTimer* timer)
+{
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+} // namespace
+
+class MainCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void init() { program = std::make_unique<RunningProgram>(); }
+    void cleanup() { program.reset(); }
+
+    void total_data();
+    void total();
+    void clearAndUndo_data();
+    void clearAndUndo();
+    void clearKeepsTheDisplays();
+    void seriesToggles();
+    void minimisePictures_data();
+    void minimisePictures();
+    void timer2BlinksTheMinimisePicture();
+    void timer1EmptiesTheStripSymbolOnly();
+    void mainWindowTakesNoInputUnderAMessage();
+    void timersTickUnderAnAuxiliaryWindow();
+
+private:
+    void press(const char* button) { QTest::mouseClick(program->control(button), Qt::LeftButton); }
+    std::unique_ptr<RunningProgram> program;
+};
+
+void MainCommandsTest::total_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("before anything") << QStringList{} << " = 0 と出ました";
+    QTest::newRow("water") << QStringList{"NI", "Image1", "ICHI", "Image16"}
+                           << " H×2, O×1, = 18.016 と出ました";
+    QTest::newRow("after a clear") << QStringList{"NI", "Image1", "Command27"} << " = 0 と出ました";
+}
+
+void MainCommandsTest::total()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    for (const QString& step : steps) {
+        if (step.startsWith("Image"))
+            program->clickWhere(step);
+        else if (step.startsWith("Command"))
+            QTest::mouseClick(program->control(step), Qt::LeftButton);
+        else
+            program->chooseMultiplier(step);
+    }
+    const QString captionBefore = program->caption();
+    const auto seen = testsupport::messageFrom([&] { press("Command26"); });
+    QVERIFY(seen);
+    QCOMPARE(seen->text, message);
+    QCOMPARE(seen->title, QStringLiteral("総質量"));
+    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(program->caption(), captionBefore);
+}
+
+void MainCommandsTest::clearAndUndo_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("clear") << QStringList{"Image1", "Image16", "Command27"} << "ハカリドン"
+                           << "0";
+    QTest::newRow("clear, undo") << QStringList{"Image1", "Image16", "Command27", "Command28"}
+                                 << " H×1, O×1,"
+                                 << "17.008";
+    QTest::newRow("add, undo") << QStringList{"Image1", "Image16", "Command28"} << " H×1,"
+                               << "1.008";
+    QTest::newRow("add, undo, undo")
+        << QStringList{"Image1", "Image16", "Command28", "Command28"} << " H×1,"
+        << "1.008";
+    QTest::newRow("first add, undo") << QStringList{"Image1", "Command28"} << ""
+                                     << "0";
+    QTest::newRow("undo at start") << QStringList{"Command28"} << ""
+                                   << "0";
+    QTest::newRow("clear twice, undo")
+        << QStringList{"Image1", "Command27", "Command27", "Command28"} << ""
+        << "0";
+}
+
+void MainCommandsTest::clearAndUndo()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, caption);
+    QFETCH(QString, total);
+    program->chooseMultiplier("ICHI");
+    for (const QString& step : steps) {
+        if (step.startsWith("Image"))
+            program->clickWhere(step);
+        else
+            QTest::mouseClick(program->control(step), Qt::LeftButton);
+    }
+    QCOMPARE(program->caption(), caption);
+    QCOMPARE(QString::fromStdString(program->state().totalMass.text()), total);
+}
+
+void MainCommandsTest::clearKeepsTheDisplays()
+{
+    program->chooseMultiplier("Option2");
+    program->clickWhere("Image16");
+    press("Command27");
+    press("Command28");
+    press("Command27");
+    QCOMPARE(program->text("kakeru"), QStringLiteral("2"));
+    QCOMPARE(program->text("Label3"), QStringLiteral("O"));
+    QCOMPARE(program->text("genso"), QStringLiteral("O"));
+    QCOMPARE(program->text("atai"), QStringLiteral("16"));
+    QCOMPARE(int(program->state().multiplier), 2);
+}
+
+void MainCommandsTest::seriesToggles()
+{
+    const auto shown = [this] {
+        QString result;
+        for (const char* name : {"Picture1", "Label1", "Picture2", "Label2"})
+            result += program->control(name)->isVisible() ? u'1' : u'0';
+        return result;
+    };
+    QCOMPARE(shown(), QStringLiteral("0000"));
+    program->clickWhere("Image75");
+    QCOMPARE(shown(), QStringLiteral("1100"));
+    program->clickWhere("Image74");
+    QCOMPARE(shown(), QStringLiteral("1111"));
+    program->clickWhere("Image75");
+    QCOMPARE(shown(), QStringLiteral("0011"));
+    program->clickWhere("Image74");
+    QCOMPARE(shown(), QStringLiteral("0000"));
+    QCOMPARE(program->caption(), QStringLiteral("ハカリドン"));
+}
+
+void MainCommandsTest::minimisePictures_data()
+{
+    QTest::addColumn<bool>("greenShown");
+    QTest::newRow("yellow triangle") << false;
+    QTest::newRow("green triangle") << true;
+}
+
+void MainCommandsTest::minimisePictures()
+{
+    QFETCH(bool, greenShown);
+    program->chooseMultiplier("NI");
+    program->clickWhere("Image16");
+    if (greenShown)
+        tick(program->control<QTimer>("Timer2"));
+    QCOMPARE(program->control("Image107")->isVisible(), greenShown);
+    program->clickWhere(greenShown ? "Image107" : "Image108");
+    QTRY_VERIFY(program->mainWindow()->isMinimized());
+    program->mainWindow()->showNormal();
+    QTRY_VERIFY(!program->mainWindow()->isMinimized());
+    QCOMPARE(program->caption(), QStringLiteral(" O×2,"));
+    QCOMPARE(program->text("genso"), QStringLiteral("O"));
+    QVERIFY(program->control<QTimer>("Timer1")->isActive());
+}
+
+void MainCommandsTest::timer2BlinksTheMinimisePicture()
+{
+    auto* timer = program->control<QTimer>("Timer2");
+    QWidget* green = program->control("Image107");
+    QWidget* yellow = program->control("Image108");
+    for (int i = 1; i <= 4; ++i) {
+        tick(timer);
+        const bool greenNow = i % 2 == 1;
+        QVERIFY2(green->isVisible() == greenNow && yellow->isVisible() == !greenNow,
+                 qPrintable(QStringLiteral("after tick %1").arg(i)));
+    }
+}
+
+void MainCommandsTest::timer1EmptiesTheStripSymbolOnly()
+{
+    auto* timer = program->control<QTimer>("Timer1");
+    program->chooseMultiplier("NI");
+    program->clickWhere("Image16");
+    const int remaining = timer->remainingTime();
+    program->clickWhere("Image16");
+    // A click does not restart the timer.
+    QVERIFY2(timer->remainingTime() <= remaining, qPrintable(QString::number(remaining)));
+    tick(timer);
+    QCOMPARE(program->text("Label3"), QString());
+    QCOMPARE(program->text("genso"), QStringLiteral("O"));
+    QCOMPARE(program->text("Label4"), QStringLiteral("×"));
+    QCOMPARE(program->text("kakeru"), QStringLiteral("2"));
+    QVERIFY(timer->isActive());
+}
+
+void MainCommandsTest::mainWindowTakesNoInputUnderAMessage()
+{
+    program->chooseMultiplier("ICHI");
+    QString captionInside;
+    testsupport::onNextModal([&](QWidget* box) {
+        program->clickWhere("Image16");
+        captionInside = program->caption();
+        testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+    });
+    press("Command26");
+    QCOMPARE(captionInside, QStringLiteral("ハカリドン"));
+    QCOMPARE(program->caption(), QStringLiteral("ハカリドン"));
+}
+
+void MainCommandsTest::timersTickUnderAnAuxiliaryWindow()
+{
+    bool opened = false;
+    bool blinked = false;
+    QString captionInside;
+    testsupport::onNextModal([&](QWidget* window) {
+        opened = true;
+        QWidget* green = program->control("Image107");
+        const bool before = green->isVisible();
+        blinked = QTest::qWaitFor([&] { return green->isVisible() != before; }, 3000);
+        program->clickWhere("Image16");
+        captionInside = program->caption();
+        window->close();
+    });
+    program->menuEntry("bai")->trigger();
+    QVERIFY(opened);
+    QVERIFY(blinked);
+    QCOMPARE(captionInside, QStringLiteral("ハカリドン"));
+}
+
+QTEST_MAIN(MainCommandsTest)
+#include "test_main_commands.moc"
