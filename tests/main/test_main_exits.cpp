@@ -1,0 +1,96 @@
+#include "running_program.h"
+
+#include "support/modal.h"
+#include "ui/common/fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Ending {
+    int exitCode = -1;
+    int endedSignals = 0;
+    QStringList messages; // "title: text" of every message box met on the way, each answered OK
+};
+
+// Runs the program's event loop, as main() does, with trigger as its first event, and
+// answers every message box that comes up. A safety net ends a program that does not end.
+Ending runUntilEnded(RunningProgram& program, const std::function<void()>& trigger)
+{
+    Ending ending;
+    QSignalSpy ended(&program.shell(), &WindowShell::programEnded);
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ending.messages << box->windowTitle() + ": " + box->text();
+            testsupport::pressOk(box);
+        }
+    });
+    watcher.start(5);
+    QTimer::singleShot(0, program.mainWindow(), trigger);
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(5000);
+    ending.exitCode = QCoreApplication::exec();
+    ending.endedSignals = int(ended.size());
+    return ending;
+}
+
+} // namespace
+
+class MainExitsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void init() { program = std::make_unique<RunningProgram>(); }
+    void cleanup() { program.reset(); }
+
+    void exits_data();
+    void exits();
+
+private:
+    std::unique_ptr<RunningProgram> program;
+};
+
+void MainExitsTest::exits_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("menu 終了(&E)") << "END" << QStringList{};
+    QTest::newRow("exit picture") << "Image110" << QStringList{"END: 終了します"};
+    QTest::newRow("frame close") << "frame" << QStringList{};
+}
+
+void MainExitsTest::exits()
+{
+    QFETCH(QString, way);
+    QFETCH(QStringList, messages);
+    program->chooseMultiplier("NI");
+    program->clickWhere("Image16");
+    const Ending ending = runUntilEnded(*program, [&] {
+        if (way == "END")
+            program->menuEntry(way)->trigger();
+        else if (way == "frame")
+            program->mainWindow()->close();
+        else
+            program->clickWhere(way);
+    });
+    QCOMPARE(ending.exitCode, 0);
+    QCOMPARE(ending.endedSignals, 1);
+    QCOMPARE(ending.messages, messages);
+    QVERIFY(program->shell().hasEnded());
+    QVERIFY(!program->mainWindow()->isVisible());
+    QVERIFY(!program->control<QTimer>("Timer1")->isActive());
+    QVERIFY(!program->control<QTimer>("Timer2")->isActive());
+}
+
+QTEST_MAIN(MainExitsTest)
+#include "test_main_exits.moc"
