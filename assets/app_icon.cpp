@@ -109,7 +109,7 @@ void drawFace(QPainter& painter)
 
 QImage iconImage(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     // At its design size the icon keeps to whole pixels of the 16 colours; larger sizes

@@ -139,7 +139,7 @@ const QFont& symbolFont()
         // The mincho faces have no real bold; a Latin bold serif keeps two letters legible
         // on so small a plate, and the mincho face stays the last resort.
         QFont f = fonts::face(fonts::mincho, 12, true);
-        f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman"),
+        f.setFamilies({QStringLiteral("Nimbus Roman"), QStringLiteral("Times New Roman"),
                        QStringLiteral("Liberation Serif"), QStringLiteral("FreeSerif"),
                        QString::fromUtf16(fonts::mincho)});
         f.setStyleHint(QFont::Serif);
@@ -153,7 +153,7 @@ void drawSymbol(QPainter& painter, const QString& symbol)
 {
     painter.setFont(symbolFont());
     painter.setPen(colours::black);
-    const QFontMetrics metrics(symbolFont());
+    static const QFontMetrics metrics(symbolFont());
     const int width = metrics.horizontalAdvance(symbol);
     // Too wide a symbol starts at the left edge, so only its last letter is cut.
     const int left = std::max(faceRect.left(), faceRect.left() + (faceRect.width() - width) / 2);
