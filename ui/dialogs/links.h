@@ -2,6 +2,7 @@
 
 #include "app/window_shell.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 

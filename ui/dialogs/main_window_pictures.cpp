@@ -91,7 +91,9 @@ void drawTitleBar(QPainter& painter, const Rendered& window)
                     titleBarHeight);
     painter.fillRect(bar, QColor(0, 0, 128));
     const QRect icon(bar.left() + 2, bar.top() + 1, 16, 16);
+    // The icon is designed at 32 pixels; the title bar shows it at half that size.
     const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(icon, pictures::iconImage(qRound(32 * ratio)));
 
     QFont bold = painter.font();
