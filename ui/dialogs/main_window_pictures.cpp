@@ -2,9 +2,8 @@
 
 #include "app/window_shell.h"
 #include "assets/app_icon.h"
-#include "ui/main/form1.h"
-
 #include "ui/common/picture_control.h"
+#include "ui/main/form1.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -24,6 +23,11 @@ constexpr int borderWidth = 1;
 constexpr int titleBarHeight = 19;
 constexpr int menuBarHeight = 20;
 constexpr QPoint clientOrigin{borderWidth, borderWidth + titleBarHeight + menuBarHeight};
+
+qreal ratioOf(const QPainter& painter)
+{
+    return painter.device()->devicePixelRatioF();
+}
 
 // A main window of its own, never shown, brought into the state the picture shows through
 // its own controls: ×12, then calcium.
@@ -92,9 +96,8 @@ void drawTitleBar(QPainter& painter, const Rendered& window)
     painter.fillRect(bar, QColor(0, 0, 128));
     const QRect icon(bar.left() + 2, bar.top() + 1, 16, 16);
     // The icon is designed at 32 pixels; the title bar shows it at half that size.
-    const qreal ratio = painter.device()->devicePixelRatioF();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(icon, pictures::iconImage(qRound(32 * ratio)));
+    painter.drawImage(icon, pictures::iconImage(qRound(32 * ratioOf(painter))));
 
     QFont bold = painter.font();
     bold.setBold(true);
@@ -159,11 +162,6 @@ void drawPart(QPainter& painter, QSize size, const QImage& image, QPoint from)
     const qreal ratio = image.devicePixelRatio();
     painter.drawImage(QRectF(QPointF(), size), image,
                       QRectF(QPointF(from) * ratio, QSizeF(size) * ratio));
-}
-
-qreal ratioOf(const QPainter& painter)
-{
-    return painter.device()->devicePixelRatioF();
 }
 
 } // namespace
