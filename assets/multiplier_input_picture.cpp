@@ -29,7 +29,7 @@ QFont crispFont(const char16_t* family, double points, bool bold)
 QFont captionFont(double points)
 {
     QFont font = crispFont(fonts::gothic, points, true);
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+    font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                       QString::fromUtf16(fonts::gothic)});
     return font;

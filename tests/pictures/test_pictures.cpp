@@ -67,21 +67,41 @@ constexpr QRgb cyan = qRgb(0, 255, 255);
 constexpr QRgb blue = qRgb(0, 0, 255);
 constexpr QRgb transparent = 0;
 
-const QList<std::pair<const char*, std::pair<QSize, Drawing>>>& allPictures()
+struct NamedPicture {
+    const char* name;
+    QSize size;
+    Drawing draw;
+};
+
+const QList<NamedPicture>& allPictures()
 {
-    static const QList<std::pair<const char*, std::pair<QSize, Drawing>>> pictures{
-        {"gas tile", {tileSize, [](QPainter& p) { drawTile(p, PlateStyle::Gas, "Ne"); }}},
-        {"liquid metal tile",
-         {tileSize, [](QPainter& p) { drawTile(p, PlateStyle::LiquidMetal, "Hg"); }}},
-        {"blank cell", {tileSize, [](QPainter& p) { drawTile(p, PlateStyle::BlankCell, ""); }}},
-        {"green triangle",
-         {buttonSize, [](QPainter& p) { drawButton(p, ButtonPicture::GreenTriangle); }}},
-        {"lit lamp", {buttonSize, [](QPainter& p) { drawButton(p, ButtonPicture::LitLamp); }}},
-        {"strip", {stripSize, drawStrip}},
-        {"panel", {panelSize, drawPanel}},
-        {"multiplier input", {multiplierInputSize, drawMultiplierInput}},
+    static const QList<NamedPicture> pictures{
+        {"gas tile", tileSize, [](QPainter& p) { drawTile(p, PlateStyle::Gas, "Ne"); }},
+        {"liquid metal tile", tileSize,
+         [](QPainter& p) { drawTile(p, PlateStyle::LiquidMetal, "Hg"); }},
+        {"blank cell", tileSize, [](QPainter& p) { drawTile(p, PlateStyle::BlankCell, ""); }},
+        {"green triangle", buttonSize,
+         [](QPainter& p) { drawButton(p, ButtonPicture::GreenTriangle); }},
+        {"lit lamp", buttonSize, [](QPainter& p) { drawButton(p, ButtonPicture::LitLamp); }},
+        {"strip", stripSize, drawStrip},
+        {"panel", panelSize, drawPanel},
+        {"multiplier input", multiplierInputSize, drawMultiplierInput},
     };
     return pictures;
+}
+
+QString firstDifference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2").arg(actual.width()).arg(actual.height());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel %1,%2 is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(describe(actual.pixel(x, y)), describe(expected.pixel(x, y)));
+    return {};
 }
 
 } // namespace
@@ -175,8 +195,9 @@ private slots:
         QTest::addColumn<Drawing>("drawing");
         QTest::addColumn<qreal>("ratio");
         for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
-            for (const auto& [name, picture] : allPictures())
-                QTest::addRow("%s at %g", name, ratio) << picture.first << picture.second << ratio;
+            for (const NamedPicture& picture : allPictures())
+                QTest::addRow("%s at %g", picture.name, ratio)
+                    << picture.size << picture.draw << ratio;
     }
 
     void onlyStandardColours()
@@ -208,17 +229,27 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(Drawing, drawing);
-        const QImage single = render(size, 1, drawing);
+        const QImage doubled = render(size, 1, drawing).scaled(size * 2);
         const QImage twice = render(size, 2, drawing);
-        QCOMPARE(twice.size(), size * 2);
-        for (int y = 0; y < twice.height(); ++y)
-            for (int x = 0; x < twice.width(); ++x)
-                QVERIFY2(twice.pixel(x, y) == single.pixel(x / 2, y / 2),
-                         qPrintable(QStringLiteral("device pixel %1,%2 is %3, expected %4")
-                                        .arg(x)
-                                        .arg(y)
-                                        .arg(describe(twice.pixel(x, y)))
-                                        .arg(describe(single.pixel(x / 2, y / 2)))));
+        const QString difference = firstDifference(twice, doubled);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The plates kept for each pixel ratio look as freshly drawn ones: the ratio-2 plate from
+    // the store equals a plate drawn through a painter that is scaled instead.
+    void storedPlatesMatchDrawnOnes_data() { plateStyles_data(); }
+
+    void storedPlatesMatchDrawnOnes()
+    {
+        QFETCH(PlateStyle, style);
+        tile(style, QString(), 1);
+        const QImage stored = tile(style, QString(), 2);
+        const QImage drawn = render(tileSize * 2, 1, [&](QPainter& p) {
+            p.scale(2, 2);
+            drawTile(p, style, QString());
+        });
+        const QString difference = firstDifference(stored, drawn);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void landmarks_data()
