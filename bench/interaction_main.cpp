@@ -2,7 +2,8 @@
 //   bench_interaction click N   N tile clicks with a formula of 1000 entries, each through to
 //                               the repainted caption and labels
 //   bench_interaction form5 N   N openings of the screen guide Form5, each up to its first
-//                               paint, then closed by its frame and discarded
+//                               paint, then closed by its frame and discarded; the first
+//                               opening, which draws the shared pictures, apart
 // Prints the median and the fastest time of one step in microseconds. Run under callgrind
 // with --collect-atstart=no, only the measured steps are counted.
 #include "app/window_registry.h"
@@ -108,14 +109,21 @@ int main(int argc, char* argv[])
             QCoreApplication::processEvents();
         });
     } else {
-        micros = measure(repetitions, [&] {
+        auto openAndClose = [&shell] {
             QTimer::singleShot(0, [&shell] {
                 if (QWidget* guide = shell.window(WindowId::Form5))
                     guide->installEventFilter(new CloseAfterFirstPaint(guide));
             });
             shell.showModal(WindowId::Form5);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+        };
+        // The first opening also draws the pictures that every later one reuses; it is
+        // reported on its own.
+        QElapsedTimer first;
+        first.start();
+        openAndClose();
+        std::printf("first_us %.1f\n", double(first.nsecsElapsed()) / 1000.0);
+        micros = measure(repetitions, openAndClose);
     }
     std::sort(micros.begin(), micros.end());
     std::printf("median_us %.1f\nfastest_us %.1f\nrepetitions %d\n", micros[micros.size() / 2],
