@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -315,7 +316,11 @@ void MainLayoutTest::fontsAndColours()
     auto* label = program->control<QLabel>(name);
     QVERIFY(label);
     QCOMPARE(label->font().family(), family);
-    QCOMPARE(label->font().pixelSize(), pixelSize);
+    // Set a pixel or two smaller only where the substitute face would cut the text off.
+    QVERIFY2(label->font().pixelSize() <= pixelSize && label->font().pixelSize() >= pixelSize - 2,
+             qPrintable(QString::number(label->font().pixelSize())));
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+            label->contentsRect().width());
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(int(label->alignment()), alignment);
     QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(0, 128, 0), green);

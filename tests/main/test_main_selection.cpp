@@ -3,6 +3,8 @@
 #include "ui/common/fonts.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +45,8 @@ private slots:
     void selection_data();
     void selection();
     void selectionLeavesTheMultiplierAlone();
+    void longTextsFitTheirLabels_data();
+    void longTextsFitTheirLabels();
 
 private:
     std::unique_ptr<RunningProgram> program;
@@ -128,6 +132,27 @@ void MainSelectionTest::selectionLeavesTheMultiplierAlone()
     QVERIFY(program->control<QAbstractButton>("Option2")->isChecked());
     QVERIFY(program->control("Picture1")->isVisible());
     QVERIFY(program->control("Picture2")->isHidden());
+}
+
+void MainSelectionTest::longTextsFitTheirLabels_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("einsteinium") << QStringList{"NI", "Image74", "click Image101"};
+    QTest::newRow("protactinium") << QStringList{"NI", "Image74", "click Image93"};
+    QTest::newRow("mendelevium") << QStringList{"NI", "Image74", "click Image103"};
+    QTest::newRow("tungsten") << QStringList{"NI", "click Image67"};
+}
+
+void MainSelectionTest::longTextsFitTheirLabels()
+{
+    QFETCH(QStringList, steps);
+    perform(*program, steps);
+    for (const char* name : {"genso", "banngou", "name1", "Label3", "atai", "kakeru"}) {
+        auto* label = program->control<QLabel>(name);
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 needs %2 pixels").arg(name).arg(needed)));
+    }
 }
 
 QTEST_MAIN(MainSelectionTest)

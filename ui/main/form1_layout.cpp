@@ -2,6 +2,7 @@
 
 #include "command_buttons.h"
 #include "display_labels.h"
+#include "fitted_label.h"
 #include "multiplier_sources.h"
 #include "option_button.h"
 #include "picture_areas.h"
@@ -15,7 +16,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <array>
@@ -77,11 +77,11 @@ void addLabels(QWidget* container, LabelContainer which)
     for (const LabelEntry& entry : displayLabels()) {
         if (entry.container != which)
             continue;
-        auto* label = new QLabel(utf8(entry.text), container);
+        auto* label = new FittedLabel(entry.face ? fonts::face(entry.face, entry.points, entry.bold)
+                                                 : container->font(),
+                                      container);
         label->setObjectName(utf8(entry.name));
         label->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
-        if (entry.face)
-            label->setFont(fonts::face(entry.face, entry.points, entry.bold));
         label->setAlignment(entry.alignment);
         if (entry.green) {
             QPalette palette = label->palette();
@@ -90,6 +90,7 @@ void addLabels(QWidget* container, LabelContainer which)
         }
         if (entry.border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setFittedText(utf8(entry.text));
         label->setVisible(entry.shownAtStart);
     }
 }

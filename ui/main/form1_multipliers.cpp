@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "fitted_label.h"
 #include "main_menu.h"
 #include "multiplier_sources.h"
 
@@ -7,7 +8,6 @@
 #include "chem/multiplier_rounding.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QRadioButton>
 
 #include <limits>
@@ -37,7 +37,7 @@ void Form1::wireMultipliers(const mainwindow::MainMenu& menu)
 void Form1::chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option)
 {
     shell_.state().multiplier = value;
-    control<QLabel>("kakeru")->setText(text);
+    control<FittedLabel>("kakeru")->setFittedText(text);
     if (option) {
         option->setChecked(true);
         selectedOption_ = option;
@@ -59,7 +59,8 @@ void Form1::applyCustomMultiplier()
         return;
     }
     state.multiplier = *rounded;
-    control<QLabel>("kakeru")->setText(QString::fromStdString(state.customMultiplier.text()));
+    control<FittedLabel>("kakeru")->setFittedText(
+        QString::fromStdString(state.customMultiplier.text()));
     selectedOption_ = control<QRadioButton>(mainwindow::customOptionName);
 }
 

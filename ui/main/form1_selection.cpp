@@ -1,13 +1,12 @@
 #include "form1.h"
 
+#include "fitted_label.h"
 #include "picture_areas.h"
 #include "tile_table.h"
 
 #include "app/window_shell.h"
 #include "chem/element_catalogue.h"
 #include "ui/common/picture_control.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -35,11 +34,11 @@ void Form1::wireTiles()
 
 void Form1::selectElement(const chem::ElementEntry& element)
 {
-    control<QLabel>("genso")->setText(text(element.symbol));
-    control<QLabel>("banngou")->setText(QString::number(element.atomicNumber));
-    control<QLabel>("name1")->setText(text(element.japaneseName));
-    control<QLabel>("Label3")->setText(text(element.symbol));
-    control<QLabel>("atai")->setText(QString::fromStdString(element.mass.text()));
+    control<FittedLabel>("genso")->setFittedText(text(element.symbol));
+    control<FittedLabel>("banngou")->setFittedText(QString::number(element.atomicNumber));
+    control<FittedLabel>("name1")->setFittedText(text(element.japaneseName));
+    control<FittedLabel>("Label3")->setFittedText(text(element.symbol));
+    control<FittedLabel>("atai")->setFittedText(QString::fromStdString(element.mass.text()));
     shell_.state().addElement(element);
     showCaption();
 }

@@ -1,0 +1,27 @@
+#include "fitted_label.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int smallestPixelSize = 6;
+
+} // namespace
+
+FittedLabel::FittedLabel(const QFont& designedFont, QWidget* parent)
+    : QLabel(parent)
+    , designedFont_(designedFont)
+{
+    setFont(designedFont_);
+}
+
+void FittedLabel::setFittedText(const QString& text)
+{
+    QFont font = designedFont_;
+    const int room = contentsRect().width();
+    while (font.pixelSize() > smallestPixelSize &&
+           QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    setFont(font);
+    setText(text);
+}
