@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -80,6 +81,10 @@ void WindowShell::showMessage(const QString& text, const QString& title, Message
                                                      : QMessageBox::NoIcon,
                     title, text, QMessageBox::Ok, topWindow());
     box.setObjectName(QStringLiteral("message"));
+    // The icon is the box's one label without text: a screen reader names it by its meaning.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text().isEmpty())
+            label->setAccessibleName(QStringLiteral("情報"));
     box.exec();
 }
 
