@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -96,11 +97,16 @@ void HighDpiTest::tileHasItsPixelsAtTheScale()
 
 void HighDpiTest::tileIsPaintedAsDrawn()
 {
-    // What reaches the screen is the picture itself, pixel for pixel, not a rescaled copy.
+    // What reaches the screen is the picture itself, pixel for pixel, not a rescaled copy;
+    // where the plate leaves its corners transparent, the background shows.
     PictureControl* tile = oxygenTile();
     QVERIFY2(tile, "no tile Image16");
-    const QImage painted = tile->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(painted, tile->picture().toImage().convertToFormat(QImage::Format_ARGB32));
+    const QPixmap picture = tile->picture();
+    QImage expected(picture.size(), QImage::Format_ARGB32);
+    expected.setDevicePixelRatio(picture.devicePixelRatio());
+    expected.fill(tile->palette().color(tile->backgroundRole()));
+    QPainter(&expected).drawPixmap(0, 0, picture);
+    QCOMPARE(tile->grab().toImage().convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 void HighDpiTest::mainWindowPicturesAreSharp_data()
