@@ -112,9 +112,9 @@ QImage iconImage(int size)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    // At its design size the icon keeps to whole pixels of the 16 colours; larger sizes
+    // At its design size the icon keeps to whole pixels of the 16 colours; other sizes
     // may smooth their curves.
-    painter.setRenderHint(QPainter::Antialiasing, size > grid);
+    painter.setRenderHint(QPainter::Antialiasing, size != grid);
     painter.scale(size / grid, size / grid);
     painter.setPen(Qt::NoPen);
     drawBackground(painter);

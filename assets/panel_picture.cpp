@@ -11,15 +11,17 @@ constexpr QRect panelRect{QPoint(0, 0), panelSize};
 // (16..137 x 120..225), one pixel of floor showing round each frame.
 constexpr QRect upperFieldRect{13, 13, 127, 103};
 constexpr QRect lowerFieldRect{13, 117, 127, 111};
-// The lamp at the end of the green bar that opens the multiplier input.
+// The green bar opens the multiplier input through the click area 16..137 x 0..17, so the
+// bar with its lamp lies wholly inside that area.
+constexpr int barLeft = 16;
 constexpr QRect barLampRect{126, 2, 9, 9};
 constexpr QRect footSquareRect{129, 229, 6, 5};
 
 void drawGreenBar(QPainter& painter)
 {
     const int lampLeft = barLampRect.left() - 1;
-    drawGreenLine(painter, QPolygon{{4, 5}, {lampLeft, 5}});
-    drawGreenLine(painter, QPolygon{{4, 7}, {lampLeft, 7}});
+    drawGreenLine(painter, QPolygon{{barLeft, 5}, {lampLeft, 5}});
+    drawGreenLine(painter, QPolygon{{barLeft, 7}, {lampLeft, 7}});
     drawGreenLamp(painter, barLampRect);
     painter.fillRect(barLampRect.adjusted(3, 3, -3, -3), colours::green);
 }

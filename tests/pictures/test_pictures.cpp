@@ -278,6 +278,8 @@ private slots:
             QTest::newRow(name) << panelSize << Drawing(drawPanel) << point << colour;
         };
         panel("panel: green bar", {60, 5}, brightGreen);
+        panel("panel: green bar starts with its click area", {16, 7}, brightGreen);
+        panel("panel: left of the click area", {15, 7}, lightGrey);
         panel("panel: lamp", {128, 4}, brightGreen);
         panel("panel: dark centre of the lamp", {130, 6}, qRgb(0, 128, 0));
         panel("panel: upper field edge", {13, 60}, darkGrey);
