@@ -1,6 +1,7 @@
 #include "running_program.h"
 
 #include "app/window_registry.h"
+#include "ui/common/fonts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -71,4 +72,9 @@ void RunningProgram::chooseMultiplier(const QString& sourceName)
         QTest::mouseClick(option, Qt::LeftButton);
     else if (QAction* entry = menuEntry(sourceName))
         entry->trigger();
+}
+
+void MainWindowTest::initTestCase()
+{
+    fonts::registerFontSubstitutes();
 }

@@ -49,3 +49,15 @@ private:
     QPoint centreInWindow(const QString& name) const;
     std::unique_ptr<WindowShell> shell_;
 };
+
+// The base of the main window's tests: every test function meets a freshly started program.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { program = std::make_unique<RunningProgram>(); }
+    void cleanup() { program.reset(); }
+
+protected:
+    std::unique_ptr<RunningProgram> program;
+};

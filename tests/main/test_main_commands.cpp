@@ -1,7 +1,6 @@
 #include "running_program.h"
 
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,13 +18,9 @@ void tick(QTimer* timer)
 
 } // namespace
 
-class MainCommandsTest : public QObject {
+class MainCommandsTest : public MainWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
-
     void total_data();
     void total();
     void clearAndUndo_data();
@@ -41,7 +36,6 @@ private slots:
 
 private:
     void press(const char* button) { QTest::mouseClick(program->control(button), Qt::LeftButton); }
-    std::unique_ptr<RunningProgram> program;
 };
 
 void MainCommandsTest::total_data()

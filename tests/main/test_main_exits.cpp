@@ -1,7 +1,6 @@
 #include "running_program.h"
 
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,18 +45,11 @@ Ending runUntilEnded(RunningProgram& program, const std::function<void()>& trigg
 
 } // namespace
 
-class MainExitsTest : public QObject {
+class MainExitsTest : public MainWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
-
     void exits_data();
     void exits();
-
-private:
-    std::unique_ptr<RunningProgram> program;
 };
 
 void MainExitsTest::exits_data()

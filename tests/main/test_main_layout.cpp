@@ -37,13 +37,9 @@ QStringList names(const QList<QAction*>& actions)
 
 } // namespace
 
-class MainLayoutTest : public QObject {
+class MainLayoutTest : public MainWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
-
     void windowPlaceAndSize();
     void controlGeometry_data();
     void controlGeometry();
@@ -56,9 +52,6 @@ private slots:
     void fontsAndColours_data();
     void fontsAndColours();
     void menuBar();
-
-private:
-    std::unique_ptr<RunningProgram> program;
 };
 
 void MainLayoutTest::windowPlaceAndSize()

@@ -1,7 +1,6 @@
 #include "running_program.h"
 
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 #include "ui/main/form1.h"
 
 #include <QRadioButton>
@@ -22,13 +21,9 @@ QString selectedOption(RunningProgram& program)
 
 } // namespace
 
-class MainMultipliersTest : public QObject {
+class MainMultipliersTest : public MainWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
-
     void sources_data();
     void sources();
     void rounding_data();
@@ -37,9 +32,6 @@ private slots:
     void valueBeyondSixteenBitsIsRefused_data();
     void valueBeyondSixteenBitsIsRefused();
     void customCaptionIsOnlyALabel();
-
-private:
-    std::unique_ptr<RunningProgram> program;
 };
 
 void MainMultipliersTest::sources_data()

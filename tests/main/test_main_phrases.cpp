@@ -1,19 +1,14 @@
 #include "running_program.h"
 
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 
 #include <QtTest>
 
 #include <memory>
 
-class MainPhrasesTest : public QObject {
+class MainPhrasesTest : public MainWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
-
     void phrases_data();
     void phrases();
     void periodsWithoutAPhraseOfTheirOwn_data();
@@ -21,7 +16,6 @@ private slots:
 
 private:
     void checkPhrase(const QString& button, const QString& text);
-    std::unique_ptr<RunningProgram> program;
 };
 
 void MainPhrasesTest::phrases_data()

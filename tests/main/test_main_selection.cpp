@@ -1,7 +1,5 @@
 #include "running_program.h"
 
-#include "ui/common/fonts.h"
-
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,21 +33,14 @@ void perform(RunningProgram& program, const QStringList& steps)
 
 } // namespace
 
-class MainSelectionTest : public QObject {
+class MainSelectionTest : public MainWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
-
     void selection_data();
     void selection();
     void selectionLeavesTheMultiplierAlone();
     void longTextsFitTheirLabels_data();
     void longTextsFitTheirLabels();
-
-private:
-    std::unique_ptr<RunningProgram> program;
 };
 
 void MainSelectionTest::selection_data()

@@ -1,7 +1,6 @@
 #include "running_program.h"
 
 #include "assets/pictures.h"
-#include "ui/common/fonts.h"
 #include "ui/common/picture_control.h"
 #include "ui/main/tile_table.h"
 
@@ -92,19 +91,12 @@ QString namedContainer(QWidget* widget)
 
 } // namespace
 
-class MainTilesTest : public QObject {
+class MainTilesTest : public MainWindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
-
     void everyTileStandsInItsPlace();
     void tilesAreBoundToDifferentElements();
     void plateStyleFollowsTheClass();
-
-private:
-    std::unique_ptr<RunningProgram> program;
 };
 
 void MainTilesTest::everyTileStandsInItsPlace()
