@@ -9,6 +9,7 @@
 #include "window_visits.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSet>
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void initTestCase();
     void mainWindowControlsHaveNames_data();
     void mainWindowControlsHaveNames();
+    void menuEntriesHaveNames();
     void tileSaysItsElement_data();
     void tileSaysItsElement();
     void everyElementHasItsTile();
@@ -134,6 +136,25 @@ void AccessibilityTest::mainWindowControlsHaveNames()
     if (withSeriesRows)
         desktoptest::showSeriesRows(form1());
     const QStringList unnamed = unnamedControls(form1());
+    QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
+}
+
+void AccessibilityTest::menuEntriesHaveNames()
+{
+    // The menus are closed, so the walk over the visible window does not reach them.
+    const QList<QMenu*> menus = form1()->findChildren<QMenu*>();
+    QVERIFY(!menus.isEmpty());
+    QStringList unnamed;
+    for (QMenu* menu : menus) {
+        QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY2(entries && entries->childCount() > 0, qPrintable(menu->objectName()));
+        for (int i = 0; i < entries->childCount(); ++i) {
+            QAccessibleInterface* entry = entries->child(i);
+            if (entry->role() != QAccessible::Separator &&
+                entry->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << menu->objectName() + u'/' + QString::number(i);
+        }
+    }
     QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
 }
 
