@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs)
+QTimer* onNextModal(std::function<void(QWidget*)> handle, int timeoutMs)
 {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* timer = new QTimer(qApp);
@@ -32,6 +32,7 @@ void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs)
         }
     });
     timer->start(5);
+    return timer;
 }
 
 void pressOk(QMessageBox* box)
@@ -46,7 +47,7 @@ void pressOk(QMessageBox* box)
 std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger)
 {
     std::optional<SeenMessage> seen;
-    onNextModal(
+    QPointer<QTimer> watcher = onNextModal(
         [&seen](QWidget* widget) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box) {
@@ -58,9 +59,7 @@ std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger)
         },
         1000);
     trigger();
-    // A trigger that opened nothing leaves the watcher waiting; let it time out quietly.
-    if (!seen)
-        QTest::qWait(0);
+    delete watcher;
     return seen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +15,8 @@ namespace testsupport {
 // Calls handle(widget) from inside the event loop of the next modal widget that appears
 // after this call. Gives up after timeoutMs; then every modal widget is closed, so that a
 // failing test cannot hang the run.
-void onNextModal(std::function<void(QWidget*)> handle, int timeoutMs = 5000);
+// The returned watcher may be deleted to stop waiting.
+QTimer* onNextModal(std::function<void(QWidget*)> handle, int timeoutMs = 5000);
 
 struct SeenMessage {
     QString text;
@@ -22,7 +24,8 @@ struct SeenMessage {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Runs trigger; if it opens a message box, records it and presses its OK button.
+// Runs trigger; if it opens a message box, records it and presses its OK button. A trigger
+// that opens nothing leaves nothing waiting behind.
 std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger);
 
 // Presses the OK button of a message box.
