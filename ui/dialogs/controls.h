@@ -22,7 +22,8 @@ struct FontSpec {
 
 using DrawFunction = void (*)(QPainter&, QSize);
 
-// One control of a window as the layout describes it.
+// One control of a window as the layout describes it. The builders below make the common
+// case; the modifiers add what only some controls have.
 struct ControlSpec {
     Kind kind;
     const char* name;
@@ -36,12 +37,76 @@ struct ControlSpec {
     bool pointer = false;            // the upward-arrow pointer over the control
     bool wrap = false;               // a label whose text runs over several lines
     const char* container = nullptr; // objectName of the frame that holds it; nullptr: the window
+
+    constexpr ControlSpec inFrame(const char* frame) const
+    {
+        ControlSpec spec = *this;
+        spec.container = frame;
+        return spec;
+    }
+    constexpr ControlSpec inColour(QRgb rgb) const
+    {
+        ControlSpec spec = *this;
+        spec.colour = rgb;
+        return spec;
+    }
+    constexpr ControlSpec withFont(FontSpec face) const
+    {
+        ControlSpec spec = *this;
+        spec.font = face;
+        return spec;
+    }
+    constexpr ControlSpec withPointer() const
+    {
+        ControlSpec spec = *this;
+        spec.pointer = true;
+        return spec;
+    }
+    constexpr ControlSpec wrapped() const
+    {
+        ControlSpec spec = *this;
+        spec.wrap = true;
+        return spec;
+    }
 };
 
-// A one-pixel line from one point to another, both in twips.
-constexpr Geometry line(int fromLeft, int fromTop, int toLeft, int toTop)
+constexpr ControlSpec label(const char* name, Geometry place, const char16_t* text)
 {
-    return {fromLeft, fromTop, toLeft - fromLeft, toTop - fromTop};
+    return {.kind = Kind::Label, .name = name, .place = place, .text = text};
+}
+constexpr ControlSpec button(const char* name, Geometry place, const char16_t* text)
+{
+    return {.kind = Kind::Button, .name = name, .place = place, .text = text};
+}
+constexpr ControlSpec frame(const char* name, Geometry place, const char16_t* caption)
+{
+    return {.kind = Kind::Frame, .name = name, .place = place, .text = caption};
+}
+constexpr ControlSpec textBox(const char* name, Geometry place, const char16_t* accessibleName)
+{
+    return {.kind = Kind::TextBox, .name = name, .place = place, .accessibleName = accessibleName};
+}
+constexpr ControlSpec picture(const char* name, Geometry place, DrawFunction draw,
+                              const char16_t* accessibleName)
+{
+    return {.kind = Kind::Picture,
+            .name = name,
+            .place = place,
+            .accessibleName = accessibleName,
+            .draw = draw};
+}
+// An invisible area over part of a picture.
+constexpr ControlSpec clickArea(const char* name, Geometry place, const char16_t* accessibleName)
+{
+    return {
+        .kind = Kind::ClickArea, .name = name, .place = place, .accessibleName = accessibleName};
+}
+// A one-pixel line from one point to another, both in twips.
+constexpr ControlSpec line(const char* name, int fromLeft, int fromTop, int toLeft, int toTop)
+{
+    return {.kind = Kind::Line,
+            .name = name,
+            .place = {fromLeft, fromTop, toLeft - fromLeft, toTop - fromTop}};
 }
 
 // Builds the controls in the order given; each lies beneath the ones before it, so that the

@@ -14,39 +14,22 @@ namespace {
 
 constexpr WindowLook look{"Form5", u"画面の見方", {1770, 1530, 9480, 4125}, std::nullopt};
 
-constexpr ControlSpec area(const char* name, Geometry place, const char16_t* explains,
-                           bool pointer = true)
-{
-    return {.kind = Kind::ClickArea,
-            .name = name,
-            .place = place,
-            .accessibleName = explains,
-            .pointer = pointer};
-}
-
 // The click areas lie over the parts of the pictured main window that they explain.
 constexpr std::array controls{
-    area("Image11", {120, 1080, 375, 1695}, u"周期のボタンの説明"),
-    area("Image10", {600, 720, 6495, 255}, u"族のボタンの説明", false),
-    area("Image9", {6480, 3720, 615, 255}, u"計算ボタンの説明"),
-    area("Image8", {5400, 3720, 1095, 255}, u"クリヤーボタンの説明"),
-    area("Image7", {4320, 3720, 1095, 255}, u"アンドゥボタンの説明"),
-    area("Image6", {240, 3840, 615, 135}, u"アイコン化ボタンの説明"),
-    ControlSpec{.kind = Kind::Label,
-                .name = "Label1",
-                .place = {3720, 360, 2535, 375},
-                .text = u"",
-                .colour = qRgb(0, 0, 64)},
-    area("Image5", {240, 3600, 615, 135}, u"終了ボタンの説明"),
-    area("Image4", {1800, 3480, 1455, 495}, u"表示窓の説明を開く"),
-    area("Image3", {7320, 600, 2175, 3615}, u"倍率設定と情報ウインドウの説明を開く"),
-    area("Image2", {600, 1080, 6615, 1695}, u"アイコンの説明を開く"),
-    ControlSpec{.kind = Kind::Picture,
-                .name = "Image1",
-                .place = {0, 0, 9510, 4140},
-                .accessibleName = u"画面の見方を閉じる",
-                .draw = mainpictures::drawWholeWindow,
-                .pointer = true},
+    clickArea("Image11", {120, 1080, 375, 1695}, u"周期のボタンの説明").withPointer(),
+    clickArea("Image10", {600, 720, 6495, 255}, u"族のボタンの説明"),
+    clickArea("Image9", {6480, 3720, 615, 255}, u"計算ボタンの説明").withPointer(),
+    clickArea("Image8", {5400, 3720, 1095, 255}, u"クリヤーボタンの説明").withPointer(),
+    clickArea("Image7", {4320, 3720, 1095, 255}, u"アンドゥボタンの説明").withPointer(),
+    clickArea("Image6", {240, 3840, 615, 135}, u"アイコン化ボタンの説明").withPointer(),
+    label("Label1", {3720, 360, 2535, 375}, u"").inColour(qRgb(0, 0, 64)),
+    clickArea("Image5", {240, 3600, 615, 135}, u"終了ボタンの説明").withPointer(),
+    clickArea("Image4", {1800, 3480, 1455, 495}, u"表示窓の説明を開く").withPointer(),
+    clickArea("Image3", {7320, 600, 2175, 3615}, u"倍率設定と情報ウインドウの説明を開く")
+        .withPointer(),
+    clickArea("Image2", {600, 1080, 6615, 1695}, u"アイコンの説明を開く").withPointer(),
+    picture("Image1", {0, 0, 9510, 4140}, mainpictures::drawWholeWindow, u"画面の見方を閉じる")
+        .withPointer(),
 };
 
 constexpr std::array links{

@@ -19,24 +19,16 @@ namespace {
 
 constexpr WindowLook look{"Form7", u"倍数入力ウインドゥ", {3780, 2310, 4680, 2310}, std::nullopt};
 
+void drawFace(QPainter& painter, QSize)
+{
+    pictures::drawMultiplierInput(painter);
+}
+
 constexpr std::array controls{
-    ControlSpec{.kind = Kind::TextBox,
-                .name = "Text1",
-                .place = {720, 1545, 1815, 270},
-                .accessibleName = u"倍率"},
-    ControlSpec{.kind = Kind::ClickArea,
-                .name = "Image2",
-                .place = {0, 0, 615, 375},
-                .accessibleName = u"使い方を開く"},
-    ControlSpec{.kind = Kind::ClickArea,
-                .name = "Image3",
-                .place = {3120, 1560, 855, 375},
-                .accessibleName = u"倍率を決定する"},
-    ControlSpec{.kind = Kind::Picture,
-                .name = "Image1",
-                .place = {0, 0, 4680, 2310},
-                .accessibleName = u"倍率を入力する画面",
-                .draw = [](QPainter& painter, QSize) { pictures::drawMultiplierInput(painter); }},
+    textBox("Text1", {720, 1545, 1815, 270}, u"倍率"),
+    clickArea("Image2", {0, 0, 615, 375}, u"使い方を開く"),
+    clickArea("Image3", {3120, 1560, 855, 375}, u"倍率を決定する"),
+    picture("Image1", {0, 0, 4680, 2310}, drawFace, u"倍率を入力する画面"),
 };
 
 constexpr std::array links{Link{.control = "Image2", .opens = WindowId::Form4}};
