@@ -140,8 +140,8 @@ void MultiplierInputTest::confirmThenChooseCustomOption()
     QFETCH(int, multiplier);
 
     // An earlier fixed choice stays in force until the custom option is chosen.
-    QTest::mouseClick(form1()->findChild<QAbstractButton*>(QStringLiteral("Option3")),
-                      Qt::LeftButton);
+    auto* option3 = form1()->findChild<QAbstractButton*>(QStringLiteral("Option3"));
+    QTest::mouseClick(option3, Qt::LeftButton);
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         QCOMPARE(confirm(window, box, typed), walk::closes);
     });
@@ -149,6 +149,7 @@ void MultiplierInputTest::confirmThenChooseCustomOption()
     QCOMPARE(option7Caption(), "×" + typed);
     QCOMPARE(shell_->state().multiplier, std::int16_t(3));
     QCOMPARE(this->indicator(), QStringLiteral("3"));
+    QVERIFY(option3->isChecked());
 
     auto* option7 = form1()->findChild<QAbstractButton*>(QStringLiteral("Option7"));
     QTest::mouseClick(option7, Qt::LeftButton);
