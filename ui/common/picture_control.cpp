@@ -43,18 +43,16 @@ void PictureControl::paintEvent(QPaintEvent*)
 
 void PictureControl::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.press(event);
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool wasPressed = std::exchange(pressed_, false);
-    if (wasPressed && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
+    if (clicks_.release(event, this))
         emit clicked();
 }
 
 void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
 {
-    pressed_ = false;
+    clicks_.cancel();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "click_tracker.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,8 +23,6 @@ public:
     QPixmap picture();
 
 signals:
-    // A press and a release of the left button, both inside the control. The second press
-    // of a double-click is not a click, so a double-click counts once.
     void clicked();
 
 protected:
@@ -34,5 +34,5 @@ protected:
 private:
     Drawing drawing_;
     QPixmap cache_;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };

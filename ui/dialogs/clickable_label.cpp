@@ -1,18 +1,12 @@
 #include "clickable_label.h"
 
-#include <QMouseEvent>
-
-#include <utility>
-
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.press(event);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool wasPressed = std::exchange(pressed_, false);
-    if (wasPressed && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
+    if (clicks_.release(event, this))
         emit clicked();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/common/click_tracker.h"
+
 #include <QLabel>
 
-// A label that reports a click (press and release of the left button inside it). Every label
+// A label that reports a click. Every label
 // of the help windows is one, so that a click on a label never falls through to what lies
 // beneath it; the windows connect only the labels that are links.
 class ClickableLabel : public QLabel {
@@ -18,5 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
