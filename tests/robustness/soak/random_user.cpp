@@ -167,8 +167,7 @@ void RandomUser::check(const QString& description)
             QStringLiteral(": %1 auxiliary windows are open").arg(shell_.openAuxiliaryCount()));
 }
 
-void RandomUser::step(const QString& description, const std::function<void()>& action,
-                      bool* messageShown)
+RandomUser::Met RandomUser::step(const QString& description, const std::function<void()>& action)
 {
     --stepsLeft_;
     ++stepsDone_;
@@ -178,11 +177,11 @@ void RandomUser::step(const QString& description, const std::function<void()>& a
         trail_.removeFirst();
 
     const Snapshot before = snapshot();
-    bool message = false;
+    Met met;
     {
         ModalWatch watch([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                message = true;
+                met.message = true;
                 ++counts_[QStringLiteral("messages")];
                 trail_ << QStringLiteral("  message \"%1\" titled \"%2\"")
                               .arg(box->text().left(60), box->windowTitle());
@@ -191,6 +190,7 @@ void RandomUser::step(const QString& description, const std::function<void()>& a
                 else
                     testsupport::pressOk(box);
             } else {
+                met.window = true;
                 trail_ << QStringLiteral("  opened %1").arg(modal->objectName());
                 session(modal);
             }
@@ -198,10 +198,9 @@ void RandomUser::step(const QString& description, const std::function<void()>& a
         action();
     }
     check(description);
-    if (message && !(snapshot() == before))
+    if (met.message && !(snapshot() == before))
         fail(description + QStringLiteral(": the state changed although a message was shown"));
-    if (messageShown)
-        *messageShown = message;
+    return met;
 }
 
 void RandomUser::actOnMainWindow()
@@ -281,6 +280,8 @@ void RandomUser::actOn(QWidget* window)
         if (choice < 8)
             return confirmNumber(window);
     }
+    if (random_.bounded(10) == 0)
+        return clickMainWindowBelow(window);
     const QList<QWidget*> controls = shownControls(window, [](const QString& control) {
         return control != QLatin1String("Text1") && control != QLatin1String("Image3");
     });
@@ -291,6 +292,29 @@ void RandomUser::actOn(QWidget* window)
     }
     QWidget* control = controls.at(pick);
     step(QStringLiteral("%1: click %2").arg(name, control->objectName()), [&] { click(control); });
+}
+
+// While a window is open above it, the main window takes no input.
+void RandomUser::clickMainWindowBelow(QWidget* window)
+{
+    QWidget* main = shell_.window(WindowId::Form1);
+    const QList<QWidget*> controls = shownControls(main, [](const QString&) { return true; });
+    if (controls.isEmpty())
+        return;
+    QWidget* control = controls.at(int(random_.bounded(qsizetype(controls.size()))));
+    const Snapshot before = snapshot();
+    const int open = shell_.openAuxiliaryCount();
+    const QString description =
+        QStringLiteral("Form1 below %1: click %2").arg(window->objectName(), control->objectName());
+    // Through the window system, as a user's click comes, since only that path knows of
+    // modal windows: a click handed straight to the widget would bypass them.
+    const QPoint at = control->mapTo(main, control->rect().center());
+    const Met met = step(description, [&] {
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    if (met.message || met.window || !(snapshot() == before) || shell_.openAuxiliaryCount() != open)
+        fail(description +
+             QStringLiteral(": the main window reacted while a window above it was open"));
 }
 
 void RandomUser::closeByButtonOrFrame(QWidget* window)
@@ -356,10 +380,8 @@ void RandomUser::confirmNumber(QWidget* window)
         return fail(QStringLiteral("Form7 has no Text1 or no Image3"));
     const QString text = text1->text();
     const Snapshot before = snapshot();
-    bool refused = false;
     const QString description = QStringLiteral("Form7: confirm \"%1\"").arg(text);
-    step(
-        description, [&] { click(confirm); }, &refused);
+    const bool refused = step(description, [&] { click(confirm); }).message;
     if (!failure_.isEmpty())
         return;
 

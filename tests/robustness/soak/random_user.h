@@ -42,11 +42,15 @@ private:
     void typeIntoText(QWidget* window);
     void confirmNumber(QWidget* window);
     void closeByButtonOrFrame(QWidget* window);
+    void clickMainWindowBelow(QWidget* window);
 
+    struct Met {
+        bool message = false;
+        bool window = false;
+    };
     // Runs one action; a message it shows is answered, a window it opens gets a session of
     // its own. Afterwards checks the rules, and that a message left the state as it was.
-    void step(const QString& description, const std::function<void()>& action,
-              bool* messageShown = nullptr);
+    Met step(const QString& description, const std::function<void()>& action);
     void check(const QString& description);
     void fail(const QString& what);
     Snapshot snapshot() const;
