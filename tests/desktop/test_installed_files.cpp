@@ -1,5 +1,5 @@
 // What `cmake --install` puts in place for the desktop: the program, its menu entry, the
-// icon theme's pictures, the AppStream data, the screenshot and the licence.
+// icon theme's pictures, the AppStream data, the screenshots and the licence.
 #include "assets/app_icon.h"
 
 #include <QDir>
@@ -15,7 +15,8 @@ namespace {
 const QString appId = QStringLiteral(APP_ID);
 const QString menuEntry = QStringLiteral("share/applications/%1.desktop").arg(appId);
 const QString metainfo = QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
-const QString screenshot = QStringLiteral("share/hakaridon/screenshots/form1.png");
+const QString screenshots = QStringLiteral("share/hakaridon/screenshots/");
+const QStringList screenshotFiles = {"form1.png", "form1-series.png"};
 constexpr int iconSizes[] = {32, 48, 64, 128, 256};
 
 QString staged(const QString& path)
@@ -56,7 +57,7 @@ private slots:
     void menuEntryHasItsKey_data();
     void menuEntryHasItsKey();
     void menuEntryStartsTheInstalledProgram();
-    void metainfoNamesTheMenuEntryAndTheScreenshot();
+    void metainfoNamesTheMenuEntryAndTheScreenshots();
 };
 
 void InstalledFilesTest::fileIsInstalled_data()
@@ -66,7 +67,8 @@ void InstalledFilesTest::fileIsInstalled_data()
     QTest::newRow("program") << QStringLiteral("bin/hakaridon") << true;
     QTest::newRow("menu entry") << menuEntry << false;
     QTest::newRow("AppStream data") << metainfo << false;
-    QTest::newRow("screenshot") << screenshot << false;
+    for (const QString& file : screenshotFiles)
+        QTest::newRow(qPrintable("screenshot " + file)) << screenshots + file << false;
     QTest::newRow("licence") << QStringLiteral("share/doc/hakaridon/copyright") << false;
 }
 
@@ -135,13 +137,15 @@ void InstalledFilesTest::menuEntryStartsTheInstalledProgram()
              qPrintable("Exec=" + exec + " is not the installed program"));
 }
 
-void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshot()
+void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshots()
 {
     QFile file(staged(metainfo));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    // The untranslated text of each element of interest, and the release's version.
-    const QStringList texts = {"id", "name", "launchable", "image"};
+    // The untranslated text of each element of interest, the release's version and the
+    // screenshots' addresses.
+    const QStringList texts = {"id", "name", "launchable"};
     QHash<QString, QString> found;
+    QStringList images;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -149,6 +153,8 @@ void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshot()
         const QString element = xml.name().toString();
         if (element == u"release")
             found.insert(element, xml.attributes().value(QLatin1String("version")).toString());
+        else if (element == u"image")
+            images << xml.readElementText();
         else if (texts.contains(element) &&
                  !xml.attributes().hasAttribute(QLatin1String("xml:lang")))
             found.insert(element, xml.readElementText());
@@ -158,10 +164,10 @@ void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshot()
     QCOMPARE(found.value(QStringLiteral("name")), QStringLiteral("ハカリドン"));
     QCOMPARE(found.value(QStringLiteral("launchable")), QFileInfo(menuEntry).fileName());
     QCOMPARE(found.value(QStringLiteral("release")), QStringLiteral("2.0"));
-    const QString image = found.value(QStringLiteral("image"));
-    QVERIFY2(image.startsWith(u"https://") &&
-                 image.endsWith(u'/' + QFileInfo(screenshot).fileName()),
-             qPrintable("the screenshot " + image + " is not the installed picture"));
+    QCOMPARE(images.size(), screenshotFiles.size());
+    for (qsizetype i = 0; i < images.size(); ++i)
+        QVERIFY2(images[i].startsWith(u"https://") && images[i].endsWith(u'/' + screenshotFiles[i]),
+                 qPrintable("the screenshot " + images[i] + " is not an installed picture"));
 }
 
 QTEST_MAIN(InstalledFilesTest)
