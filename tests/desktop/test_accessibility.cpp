@@ -1,10 +1,8 @@
 // What a screen reader hears through Qt's accessibility bridge: every visible control of
 // every window, and every message box, has a name; each tile says its element.
-#include "app/window_registry.h"
 #include "app/window_shell.h"
 #include "chem/element_catalogue.h"
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 #include "ui/common/picture_control.h"
 #include "window_visits.h"
 
@@ -115,26 +113,19 @@ private:
 
 void AccessibilityTest::initTestCase()
 {
-    fonts::registerFontSubstitutes();
     QAccessible::setActive(true);
-    shell_ = std::make_unique<WindowShell>();
-    registerWindows(*shell_);
-    shell_->start();
+    shell_ = desktoptest::startProgram();
     QVERIFY(QTest::qWaitForWindowExposed(form1()));
 }
 
 void AccessibilityTest::mainWindowControlsHaveNames_data()
 {
-    QTest::addColumn<bool>("withSeriesRows");
-    QTest::newRow("at start") << false;
-    QTest::newRow("with both series rows") << true;
+    desktoptest::addMainWindowRows();
 }
 
 void AccessibilityTest::mainWindowControlsHaveNames()
 {
-    QFETCH(bool, withSeriesRows);
-    if (withSeriesRows)
-        desktoptest::showSeriesRows(form1());
+    desktoptest::showSeriesRowsIfAsked(form1());
     const QStringList unnamed = unnamedControls(form1());
     QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
 }
@@ -211,9 +202,7 @@ void AccessibilityTest::everyElementHasItsTile()
 
 void AccessibilityTest::auxiliaryWindowControlsHaveNames_data()
 {
-    QTest::addColumn<WindowId>("id");
-    for (WindowId id : desktoptest::auxiliaryWindows())
-        QTest::newRow(qPrintable(desktoptest::windowName(id))) << id;
+    desktoptest::addAuxiliaryWindowRows();
 }
 
 void AccessibilityTest::auxiliaryWindowControlsHaveNames()

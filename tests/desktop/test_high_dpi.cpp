@@ -1,9 +1,7 @@
 // The windows at the scale factor this test program is built for: the layout keeps its
 // sizes in device-independent pixels and every picture is drawn for the screen's pixels,
 // not blown up from a smaller picture.
-#include "app/window_registry.h"
 #include "app/window_shell.h"
-#include "ui/common/fonts.h"
 #include "ui/common/picture_control.h"
 #include "window_visits.h"
 
@@ -65,10 +63,7 @@ private:
 
 void HighDpiTest::initTestCase()
 {
-    fonts::registerFontSubstitutes();
-    shell_ = std::make_unique<WindowShell>();
-    registerWindows(*shell_);
-    shell_->start();
+    shell_ = desktoptest::startProgram();
     QVERIFY(form1());
     QVERIFY(QTest::qWaitForWindowExposed(form1()));
 }
@@ -111,25 +106,19 @@ void HighDpiTest::tileIsPaintedAsDrawn()
 
 void HighDpiTest::mainWindowPicturesAreSharp_data()
 {
-    QTest::addColumn<bool>("withSeriesRows");
-    QTest::newRow("at start") << false;
-    QTest::newRow("with both series rows") << true;
+    desktoptest::addMainWindowRows();
 }
 
 void HighDpiTest::mainWindowPicturesAreSharp()
 {
-    QFETCH(bool, withSeriesRows);
-    if (withSeriesRows)
-        desktoptest::showSeriesRows(form1());
+    desktoptest::showSeriesRowsIfAsked(form1());
     const QStringList unsharp = unsharpPictures(form1());
     QVERIFY2(unsharp.isEmpty(), qPrintable("not drawn at the scale: " + unsharp.join(", ")));
 }
 
 void HighDpiTest::auxiliaryWindowIsFixedAndSharp_data()
 {
-    QTest::addColumn<WindowId>("id");
-    for (WindowId id : desktoptest::auxiliaryWindows())
-        QTest::newRow(qPrintable(desktoptest::windowName(id))) << id;
+    desktoptest::addAuxiliaryWindowRows();
 }
 
 void HighDpiTest::auxiliaryWindowIsFixedAndSharp()

@@ -1,6 +1,8 @@
 #include "window_visits.h"
 
+#include "app/window_registry.h"
 #include "support/modal.h"
+#include "ui/common/fonts.h"
 
 #include <QTest>
 #include <QWidget>
@@ -9,12 +11,20 @@
 
 namespace desktoptest {
 
-std::vector<WindowId> auxiliaryWindows()
+std::unique_ptr<WindowShell> startProgram()
 {
-    std::vector<WindowId> ids;
+    fonts::registerFontSubstitutes();
+    auto shell = std::make_unique<WindowShell>();
+    registerWindows(*shell);
+    shell->start();
+    return shell;
+}
+
+void addAuxiliaryWindowRows()
+{
+    QTest::addColumn<WindowId>("id");
     for (int id = int(WindowId::Form2); id < windowCount; ++id)
-        ids.push_back(WindowId(id));
-    return ids;
+        QTest::newRow(qPrintable(windowName(WindowId(id)))) << WindowId(id);
 }
 
 QString windowName(WindowId id)
@@ -45,8 +55,18 @@ bool visitAuxiliaryWindow(WindowShell& shell, WindowId id,
     return visit->opened;
 }
 
-void showSeriesRows(QWidget* form1)
+void addMainWindowRows()
 {
+    QTest::addColumn<bool>("withSeriesRows");
+    QTest::newRow("at start") << false;
+    QTest::newRow("with both series rows") << true;
+}
+
+void showSeriesRowsIfAsked(QWidget* form1)
+{
+    QFETCH(bool, withSeriesRows);
+    if (!withSeriesRows)
+        return;
     for (const char* blankCell : {"Image75", "Image74"})
         if (auto* cell = form1->findChild<QWidget*>(QLatin1String(blankCell)))
             QTest::mouseClick(cell, Qt::LeftButton);

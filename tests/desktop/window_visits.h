@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -12,8 +13,13 @@ class QWidget;
 // The real program's windows, met one at a time as a user meets them.
 namespace desktoptest {
 
-// Form2 ... Form7: every window the main window can open.
-std::vector<WindowId> auxiliaryWindows();
+// The program as it starts: the fonts' substitutes, the shell with every window, and the
+// main window shown.
+std::unique_ptr<WindowShell> startProgram();
+
+// Test data: a column "id" with a row for each of Form2 ... Form7, every window the main
+// window can open.
+void addAuxiliaryWindowRows();
 QString windowName(WindowId id);
 
 // Opens the window modally through the shell, calls inspect with it while it is open, then
@@ -21,7 +27,9 @@ QString windowName(WindowId id);
 bool visitAuxiliaryWindow(WindowShell& shell, WindowId id,
                           const std::function<void(QWidget*)>& inspect);
 
-// Shows both series rows of the main window, as the clicks on their blank cells do.
-void showSeriesRows(QWidget* form1);
+// Test data: a column "withSeriesRows", with a row for the main window at start and one with
+// both series rows shown; showSeriesRowsIfAsked() sets the current row's state.
+void addMainWindowRows();
+void showSeriesRowsIfAsked(QWidget* form1);
 
 } // namespace desktoptest
