@@ -33,7 +33,7 @@ bool endsTheProgram(const QString& name)
     return name == QLatin1String("Image110") || name == QLatin1String("END");
 }
 
-int numberIn(const QString& name, const QString& prefix)
+int numberIn(const QString& name, QLatin1String prefix)
 {
     if (!name.startsWith(prefix))
         return 0;
@@ -42,11 +42,23 @@ int numberIn(const QString& name, const QString& prefix)
     return ok ? number : 0;
 }
 
-bool isElementTile(const QString& name)
-{
-    const int number = numberIn(name, QStringLiteral("Image"));
-    return number >= 1 && number <= 105 && number != 74 && number != 75;
-}
+struct ControlGroup {
+    int weight; // in hundredths of the main window's actions
+    const char* prefix;
+    int first;
+    int last;
+};
+
+// What a user of the main window reaches for, and how often; the rest of the time a menu
+// entry. The tiles' range holds the two toggles too.
+constexpr ControlGroup mainWindowGroups[] = {
+    {45, "Image", 1, 105},   // element tiles
+    {15, "Option", 1, 8},    // multiplier options
+    {12, "Command", 26, 28}, // total, clear, undo
+    {5, "Image", 74, 75},    // the series toggles
+    {5, "Command", 1, 25},   // group and period phrases
+    {5, "Image", 106, 113},  // strip and panel pictures: minimise, the input window's bar
+};
 
 // The named controls of one window that a user can see and click now.
 QList<QWidget*> shownControls(QWidget* window, const std::function<bool(const QString&)>& accept)
@@ -208,31 +220,18 @@ void RandomUser::actOnMainWindow()
     QWidget* main = shell_.window(WindowId::Form1);
     if (!main)
         return fail(QStringLiteral("the main window is gone"));
-    const int choice = int(random_.bounded(100));
     QList<QWidget*> controls;
-    if (choice < 45)
-        controls = shownControls(main, isElementTile);
-    else if (choice < 60)
-        controls = shownControls(
-            main, [](const QString& name) { return name.startsWith(QLatin1String("Option")); });
-    else if (choice < 72)
-        controls = shownControls(main, [](const QString& name) {
-            const int number = numberIn(name, QStringLiteral("Command"));
-            return number >= 26 && number <= 28;
-        });
-    else if (choice < 77)
-        controls = shownControls(main, [](const QString& name) {
-            return name == QLatin1String("Image74") || name == QLatin1String("Image75");
-        });
-    else if (choice < 82)
-        controls = shownControls(main, [](const QString& name) {
-            const int number = numberIn(name, QStringLiteral("Command"));
-            return number >= 1 && number <= 25;
-        });
-    else if (choice < 87)
-        controls = shownControls(main, [](const QString& name) {
-            return !isElementTile(name) && numberIn(name, QStringLiteral("Image")) > 0;
-        });
+    int pick = int(random_.bounded(100));
+    for (const ControlGroup& group : mainWindowGroups) {
+        if (pick < group.weight) {
+            controls = shownControls(main, [&group](const QString& name) {
+                const int number = numberIn(name, QLatin1String(group.prefix));
+                return number >= group.first && number <= group.last;
+            });
+            break;
+        }
+        pick -= group.weight;
+    }
 
     if (!controls.isEmpty()) {
         QWidget* control = controls.at(int(random_.bounded(qsizetype(controls.size()))));
