@@ -37,7 +37,7 @@ foreach(path usr/bin/hakaridon usr/share/applications/${APP_ID}.desktop
              usr/share/metainfo/${APP_ID}.metainfo.xml
              usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
              usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
-             usr/share/doc/hakaridon/copyright)
+             usr/share/man/man1/hakaridon.1.gz usr/share/doc/hakaridon/copyright)
   if(NOT contents MATCHES " \\./${path}\n")
     message(FATAL_ERROR "the package lacks /${path}")
   endif()

@@ -1,5 +1,6 @@
 // What `cmake --install` puts in place for the desktop: the program, its menu entry, the
-// icon theme's pictures, the AppStream data, the screenshots and the licence.
+// icon theme's pictures, the AppStream data, the screenshots, the manual page and the
+// licence.
 #include "assets/app_icon.h"
 
 #include <QDir>
@@ -69,6 +70,7 @@ void InstalledFilesTest::fileIsInstalled_data()
     QTest::newRow("AppStream data") << metainfo << false;
     for (const QString& file : screenshotFiles)
         QTest::newRow(qPrintable("screenshot " + file)) << screenshots + file << false;
+    QTest::newRow("manual page") << QStringLiteral("share/man/man1/hakaridon.1.gz") << false;
     QTest::newRow("licence") << QStringLiteral("share/doc/hakaridon/copyright") << false;
 }
 
