@@ -7,6 +7,7 @@
 #include "window_visits.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSet>
@@ -39,8 +40,9 @@ bool needsName(QAccessibleInterface* control)
     if (control->state().focusable)
         return true;
     // An empty display label shows nothing and has nothing to say.
-    if (control->role() == QAccessible::StaticText && control->text(QAccessible::Value).isEmpty())
-        return false;
+    if (auto* label = qobject_cast<QLabel*>(control->object()))
+        if (label->text().isEmpty() && label->pixmap().isNull())
+            return false;
     return !onlyHoldsOthers(control->role());
 }
 
