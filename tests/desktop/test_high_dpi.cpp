@@ -14,7 +14,8 @@ namespace {
 
 const qreal scaleFactor = QByteArray(SCALE_FACTOR).toDouble();
 
-// The paths of the pictures in window that are not rendered for the window's pixel ratio.
+// The pictures in window, each by name and size, that are not rendered for the window's
+// pixel ratio.
 QStringList unsharpPictures(QWidget* window)
 {
     QStringList unsharp;
