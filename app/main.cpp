@@ -1,16 +1,12 @@
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
-#include "ui/common/fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    fonts::registerFontSubstitutes();
-
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
     return app.exec();
 }
