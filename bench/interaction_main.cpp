@@ -6,9 +6,8 @@
 //                               opening, which draws the shared pictures, apart
 // Prints the median and the fastest time of one step in microseconds. Run under callgrind
 // with --collect-atstart=no, only the measured steps are counted.
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
-#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,10 +83,8 @@ int main(int argc, char* argv[])
     const int repetitions = std::max(1, std::atoi(argv[2]));
 
     QApplication app(argc, argv);
-    fonts::registerFontSubstitutes();
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
     QWidget* main = shell.window(WindowId::Form1);
     settle();
 

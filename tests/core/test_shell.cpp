@@ -1,3 +1,4 @@
+#include "app/start_up.h"
 #include "app/window_registry.h"
 #include "app/window_shell.h"
 #include "ui/common/fonts.h"
@@ -41,8 +42,7 @@ private slots:
 void ShellTest::startsWithOnlyTheMainWindow()
 {
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
 
     QWidget* main = shell.window(WindowId::Form1);
     QVERIFY(main);
@@ -69,24 +69,29 @@ void ShellTest::stackedWindowsCloseOneLevelAtATime()
     shell.start();
 
     QStringList seen;
-    testsupport::onNextModal([&](QWidget* help) {
-        seen << help->objectName() + QString::number(shell.openAuxiliaryCount());
-        testsupport::onNextModal([&](QWidget* guide) {
-            seen << guide->objectName() + QString::number(shell.openAuxiliaryCount());
-            testsupport::onNextModal([&](QWidget* legend) {
-                seen << legend->objectName() + QString::number(shell.openAuxiliaryCount());
-                QCOMPARE(shell.topWindow(), legend);
-                shell.closeWindow(legend);
-            });
-            shell.showModal(WindowId::Form6);
-            seen << "back to " + shell.topWindow()->objectName();
-            shell.closeWindow(guide);
-        });
-        shell.showModal(WindowId::Form5);
-        seen << "back to " + shell.topWindow()->objectName();
-        shell.closeWindow(help);
-    });
-    shell.showModal(WindowId::Form3);
+    const auto record = [&](QWidget* window) {
+        seen << window->objectName() + QString::number(shell.openAuxiliaryCount());
+    };
+    testsupport::duringModal([&] { shell.showModal(WindowId::Form3); },
+                             [&](QWidget* help) {
+                                 record(help);
+                                 testsupport::duringModal(
+                                     [&] { shell.showModal(WindowId::Form5); },
+                                     [&](QWidget* guide) {
+                                         record(guide);
+                                         testsupport::duringModal(
+                                             [&] { shell.showModal(WindowId::Form6); },
+                                             [&](QWidget* legend) {
+                                                 record(legend);
+                                                 QCOMPARE(shell.topWindow(), legend);
+                                                 shell.closeWindow(legend);
+                                             });
+                                         seen << "back to " + shell.topWindow()->objectName();
+                                         shell.closeWindow(guide);
+                                     });
+                                 seen << "back to " + shell.topWindow()->objectName();
+                                 shell.closeWindow(help);
+                             });
 
     QCOMPARE(seen, QStringList({"Form31", "Form52", "Form63", "back to Form5", "back to Form3"}));
     QCOMPARE(shell.openAuxiliaryCount(), 0);
@@ -101,11 +106,11 @@ void ShellTest::frameCloseDiscardsLikeCloseWindow()
     shell.start();
 
     QPointer<QWidget> opened;
-    testsupport::onNextModal([&](QWidget* window) {
-        opened = window;
-        window->close(); // what the frame's close command does
-    });
-    shell.showModal(WindowId::Form2);
+    testsupport::duringModal([&] { shell.showModal(WindowId::Form2); },
+                             [&](QWidget* window) {
+                                 opened = window;
+                                 window->close(); // what the frame's close command does
+                             });
     QVERIFY(opened.isNull());
     QVERIFY(!shell.window(WindowId::Form2));
 
@@ -117,15 +122,15 @@ void ShellTest::frameCloseDiscardsLikeCloseWindow()
 void ShellTest::messageGoesOverTheTopWindow()
 {
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
 
     QWidget* parentSeen = nullptr;
-    testsupport::onNextModal([&](QWidget* box) {
-        parentSeen = box->parentWidget();
-        testsupport::pressOk(qobject_cast<QMessageBox*>(box));
-    });
-    shell.showMessage(QStringLiteral("本文"), QStringLiteral("題"), MessageIcon::Information);
+    testsupport::duringModal(
+        [&] {
+            shell.showMessage(QStringLiteral("本文"), QStringLiteral("題"),
+                              MessageIcon::Information);
+        },
+        [&](QWidget* box) { parentSeen = box->parentWidget(); });
     QCOMPARE(parentSeen, shell.window(WindowId::Form1));
 
     const auto seen = testsupport::messageFrom(
@@ -139,8 +144,7 @@ void ShellTest::messageGoesOverTheTopWindow()
 void ShellTest::closingTheMainWindowEndsTheProgram()
 {
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
     QSignalSpy ended(&shell, &WindowShell::programEnded);
 
     QTimer::singleShot(0, shell.window(WindowId::Form1),

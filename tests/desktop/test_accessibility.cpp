@@ -235,16 +235,17 @@ void AccessibilityTest::messageBoxReadsItsText()
     QFETCH(MessageIcon, icon);
     QStringList unnamed;
     QStringList spoken;
-    testsupport::onNextModal([&](QWidget* box) {
-        unnamed = unnamedControls(box);
-        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(box);
-        spoken << root->text(QAccessible::Name) << root->text(QAccessible::Description);
-        walkVisible(root, {}, [&](QAccessibleInterface* control, const QString&) {
-            spoken << control->text(QAccessible::Name);
+    testsupport::duringModal(
+        [&] { shell_->showMessage(text, title, icon); },
+        [&](QWidget* box) {
+            unnamed = unnamedControls(box);
+            QAccessibleInterface* root = QAccessible::queryAccessibleInterface(box);
+            spoken << root->text(QAccessible::Name) << root->text(QAccessible::Description);
+            walkVisible(root, {}, [&](QAccessibleInterface* control, const QString&) {
+                spoken << control->text(QAccessible::Name);
+            });
+            testsupport::pressOk(qobject_cast<QMessageBox*>(box));
         });
-        testsupport::pressOk(qobject_cast<QMessageBox*>(box));
-    });
-    shell_->showMessage(text, title, icon);
     QVERIFY2(spoken.contains(title), qPrintable("heard: " + spoken.join(" | ")));
     QVERIFY2(spoken.contains(text), qPrintable("heard: " + spoken.join(" | ")));
     QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));

@@ -1,8 +1,7 @@
 #include "window_visits.h"
 
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 
 #include <QTest>
 #include <QWidget>
@@ -13,10 +12,8 @@ namespace desktoptest {
 
 std::unique_ptr<WindowShell> startProgram()
 {
-    fonts::registerFontSubstitutes();
     auto shell = std::make_unique<WindowShell>();
-    registerWindows(*shell);
-    shell->start();
+    startProgram(*shell);
     return shell;
 }
 
@@ -35,24 +32,11 @@ QString windowName(WindowId id)
 bool visitAuxiliaryWindow(WindowShell& shell, WindowId id,
                           const std::function<void(QWidget*)>& inspect)
 {
-    // When the window does not open, the waiting handler outlives this call and may meet a
-    // later modal widget; it must then leave it alone.
-    struct Visit {
-        std::function<void(QWidget*)> inspect;
-        WindowShell* shell;
-        bool opened = false;
-    };
-    auto visit = std::make_shared<Visit>(Visit{inspect, &shell});
-    testsupport::onNextModal([visit](QWidget* window) {
-        if (!visit->shell)
-            return;
-        visit->opened = true;
-        visit->inspect(window);
-        visit->shell->closeWindow(window);
-    });
-    shell.showModal(id);
-    visit->shell = nullptr;
-    return visit->opened;
+    return testsupport::duringModal([&] { shell.showModal(id); },
+                                    [&](QWidget* window) {
+                                        inspect(window);
+                                        shell.closeWindow(window);
+                                    });
 }
 
 void addMainWindowRows()

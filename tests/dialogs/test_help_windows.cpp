@@ -1,6 +1,6 @@
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
-#include "ui/common/fonts.h"
+#include "support/modal.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
 #include "walk.h"
@@ -39,7 +39,6 @@ const QList<WindowId> auxiliaryWindows{WindowId::Form2, WindowId::Form3, WindowI
 class HelpWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
     void init();
     void cleanup() { shell_.reset(); }
 
@@ -65,13 +64,12 @@ private:
 void HelpWindowsTest::init()
 {
     shell_ = std::make_unique<WindowShell>();
-    registerWindows(*shell_);
-    shell_->start();
+    startProgram(*shell_);
 }
 
 void HelpWindowsTest::withWindow(WindowId id, const std::function<void(QWidget*)>& inWindow)
 {
-    const bool opened = walk::duringModal([&] { shell_->showModal(id); }, inWindow);
+    const bool opened = testsupport::duringModal([&] { shell_->showModal(id); }, inWindow);
     QVERIFY2(opened, "the window did not open");
 }
 

@@ -1,7 +1,6 @@
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 #include "walk.h"
 
 #include <QAbstractButton>
@@ -40,7 +39,6 @@ void typeInto(QLineEdit* box, const QString& text)
 class MultiplierInputTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
     void init();
     void cleanup() { shell_.reset(); }
 
@@ -76,8 +74,7 @@ private:
 void MultiplierInputTest::init()
 {
     shell_ = std::make_unique<WindowShell>();
-    registerWindows(*shell_);
-    shell_->start();
+    startProgram(*shell_);
 }
 
 void MultiplierInputTest::withInputWindow(const std::function<void(QWidget*, QLineEdit*)>& inWindow)
@@ -201,8 +198,8 @@ void MultiplierInputTest::enterDoesNothing()
 {
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         typeInto(box, QStringLiteral("5"));
-        const bool modal =
-            walk::duringModal([&] { QTest::keyClick(box, Qt::Key_Return); }, [](QWidget*) {});
+        const bool modal = testsupport::duringModal([&] { QTest::keyClick(box, Qt::Key_Return); },
+                                                    [](QWidget*) {});
         QVERIFY2(!modal, "Enter opened a message box");
         QTest::keyClick(box, Qt::Key_Enter);
         QVERIFY(window->isVisible());

@@ -1,6 +1,5 @@
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
-#include "ui/common/fonts.h"
 #include "walk.h"
 
 #include <QtTest>
@@ -10,7 +9,6 @@
 class WindowTransitionsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
     void transition_data();
     void transition();
 };
@@ -110,8 +108,7 @@ void WindowTransitionsTest::transition()
     QFETCH(QString, outcome);
 
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
 
     QString seen = QStringLiteral("the path did not lead to a window");
     walk::through(shell, path,

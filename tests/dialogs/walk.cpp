@@ -12,28 +12,6 @@
 
 namespace walk {
 
-bool duringModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle)
-{
-    const QPointer<QWidget> before = QApplication::activeModalWidget();
-    bool seen = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        QWidget* current = QApplication::activeModalWidget();
-        if (seen || !current || current == before || !current->isVisible())
-            return;
-        seen = true;
-        watcher.stop();
-        const QPointer<QWidget> modal = current;
-        handle(current);
-        if (modal && modal->isVisible())
-            modal->close();
-    });
-    watcher.start(5);
-    trigger();
-    watcher.stop();
-    return seen;
-}
-
 void activate(QWidget* window, const QString& control, QPoint at)
 {
     if (control == QLatin1String("close")) {
@@ -62,9 +40,9 @@ void onward(WindowShell& shell, QWidget* window, const QStringList& path, int st
         atTop(window);
         return;
     }
-    const bool opened =
-        duringModal([&] { activate(window, path[step]); },
-                    [&](QWidget* next) { onward(shell, next, path, step + 1, atTop); });
+    const bool opened = testsupport::duringModal(
+        [&] { activate(window, path[step]); },
+        [&](QWidget* next) { onward(shell, next, path, step + 1, atTop); });
     QVERIFY2(opened, qPrintable(path[step] + " opened no window"));
     QVERIFY2(shell.topWindow() == window,
              qPrintable("not back to " + window->objectName() + " after " + path[step]));
@@ -95,20 +73,21 @@ QString outcomeOf(WindowShell& shell, QWidget* window, const QString& control, Q
     QStringList seen;
     QString openedName;
     int depth = 0;
-    duringModal([&] { activate(window, control, at); },
-                [&](QWidget* modal) {
-                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                        seen << message(box->text(), box->windowTitle()) +
-                                    (box->icon() == QMessageBox::NoIcon ? "" : " with an icon");
-                        testsupport::pressOk(box);
-                    } else {
-                        openedName = modal->objectName();
-                        depth = shell.openAuxiliaryCount();
-                        if (modal->parentWidget() != window)
-                            seen << "opens over another window than " + name;
-                        modal->close();
-                    }
-                });
+    testsupport::duringModal(
+        [&] { activate(window, control, at); },
+        [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << message(box->text(), box->windowTitle()) +
+                            (box->icon() == QMessageBox::NoIcon ? "" : " with an icon");
+                testsupport::pressOk(box);
+            } else {
+                openedName = modal->objectName();
+                depth = shell.openAuxiliaryCount();
+                if (modal->parentWidget() != window)
+                    seen << "opens over another window than " + name;
+                modal->close();
+            }
+        });
     if (!openedName.isEmpty()) {
         const QString backTo = shell.topWindow() ? shell.topWindow()->objectName() : "none";
         seen << QStringLiteral("opens %1 over %2 at depth %3, back to %4")

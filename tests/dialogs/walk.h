@@ -12,11 +12,6 @@ class WindowShell;
 // Helpers to drive the real windows of the program as a user would.
 namespace walk {
 
-// Runs trigger; the first modal widget that it opens is handed to handle while it is open.
-// Whatever handle leaves open is closed then, so that a failing check cannot hang the run.
-// Nothing keeps watching after trigger has returned. Returns whether a modal widget opened.
-bool duringModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle);
-
 // Clicks the window where the named control lies (at its centre, or at `at` in the window's
 // coordinates), so that the click lands on whatever lies on top there; "close" is the close
 // command of the window's frame, and a menu entry of that name is chosen instead.

@@ -1,7 +1,6 @@
 #include "running_program.h"
 
-#include "app/window_registry.h"
-#include "ui/common/fonts.h"
+#include "app/start_up.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,8 +10,7 @@
 RunningProgram::RunningProgram()
     : shell_(std::make_unique<WindowShell>())
 {
-    registerWindows(*shell_);
-    shell_->start();
+    startProgram(*shell_);
     QWidget* main = mainWindow();
     main->activateWindow();
     if (!QTest::qWaitForWindowExposed(main))
@@ -72,9 +70,4 @@ void RunningProgram::chooseMultiplier(const QString& sourceName)
         QTest::mouseClick(option, Qt::LeftButton);
     else if (QAction* entry = menuEntry(sourceName))
         entry->trigger();
-}
-
-void MainWindowTest::initTestCase()
-{
-    fonts::registerFontSubstitutes();
 }

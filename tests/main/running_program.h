@@ -54,7 +54,6 @@ private:
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init() { program = std::make_unique<RunningProgram>(); }
     void cleanup() { program.reset(); }
 

@@ -202,31 +202,30 @@ void MainCommandsTest::mainWindowTakesNoInputUnderAMessage()
 {
     program->chooseMultiplier("ICHI");
     QString captionInside;
-    testsupport::onNextModal([&](QWidget* box) {
-        program->clickWhere("Image16");
-        captionInside = program->caption();
-        testsupport::pressOk(qobject_cast<QMessageBox*>(box));
-    });
-    press("Command26");
+    testsupport::duringModal([&] { press("Command26"); },
+                             [&](QWidget* box) {
+                                 program->clickWhere("Image16");
+                                 captionInside = program->caption();
+                                 testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+                             });
     QCOMPARE(captionInside, QStringLiteral("ハカリドン"));
     QCOMPARE(program->caption(), QStringLiteral("ハカリドン"));
 }
 
 void MainCommandsTest::timersTickUnderAnAuxiliaryWindow()
 {
-    bool opened = false;
     bool blinked = false;
     QString captionInside;
-    testsupport::onNextModal([&](QWidget* window) {
-        opened = true;
-        QWidget* green = program->control("Image107");
-        const bool before = green->isVisible();
-        blinked = QTest::qWaitFor([&] { return green->isVisible() != before; }, 3000);
-        program->clickWhere("Image16");
-        captionInside = program->caption();
-        window->close();
-    });
-    program->menuEntry("bai")->trigger();
+    const bool opened = testsupport::duringModal(
+        [&] { program->menuEntry("bai")->trigger(); },
+        [&](QWidget* window) {
+            QWidget* green = program->control("Image107");
+            const bool before = green->isVisible();
+            blinked = QTest::qWaitFor([&] { return green->isVisible() != before; }, 3000);
+            program->clickWhere("Image16");
+            captionInside = program->caption();
+            window->close();
+        });
     QVERIFY(opened);
     QVERIFY(blinked);
     QCOMPARE(captionInside, QStringLiteral("ハカリドン"));

@@ -5,10 +5,9 @@
 
 #include "soak/quiet_offscreen.h"
 
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
 #include "support/modal.h"
-#include "ui/common/fonts.h"
 #include "ui/common/twips.h"
 
 #include <QAbstractButton>
@@ -62,11 +61,7 @@ Q_DECLARE_METATYPE(WindowId)
 class NoGrowthTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        fonts::registerFontSubstitutes();
-        robustness::dropOffscreenSizeHintWarnings();
-    }
+    void initTestCase() { robustness::dropOffscreenSizeHintWarnings(); }
     void openAndCloseManyTimes_data();
     void openAndCloseManyTimes();
 };
@@ -86,8 +81,7 @@ void NoGrowthTest::openAndCloseManyTimes()
 {
     QFETCH(WindowId, id);
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
 
     int opened = 0;
     auto openAndClose = [&](int round) {

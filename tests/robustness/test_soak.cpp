@@ -5,9 +5,8 @@
 
 #include "soak/quiet_offscreen.h"
 
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
-#include "ui/common/fonts.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -15,11 +14,7 @@
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        fonts::registerFontSubstitutes();
-        robustness::dropOffscreenSizeHintWarnings();
-    }
+    void initTestCase() { robustness::dropOffscreenSizeHintWarnings(); }
     void randomActionsKeepTheRules();
 };
 
@@ -34,8 +29,7 @@ void SoakTest::randomActionsKeepTheRules()
     qInfo("%d random actions, seed %u", steps, seed);
 
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
     robustness::RandomUser user(shell, seed);
     const QString failure = user.run(steps);
     qInfo("actions: %s", qPrintable(user.summary()));

@@ -2,43 +2,37 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 namespace testsupport {
 
-QTimer* onNextModal(std::function<void(QWidget*)> handle, int timeoutMs)
+bool duringModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle)
 {
-    QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto* timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    bool seen = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
         QWidget* current = QApplication::activeModalWidget();
-        if (current && current != before && current->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            handle(current);
-        } else if (clock->elapsed() > timeoutMs) {
-            timer->deleteLater();
-            timer->stop();
-            qWarning("no modal window appeared within %d ms", timeoutMs);
-            while (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        }
+        if (seen || !current || current == before || !current->isVisible())
+            return;
+        seen = true;
+        watcher.stop();
+        const QPointer<QWidget> modal = current;
+        handle(current);
+        if (modal && modal->isVisible())
+            modal->close();
     });
-    timer->start(5);
-    return timer;
+    watcher.start(5);
+    trigger();
+    watcher.stop();
+    return seen;
 }
 
 void pressOk(QMessageBox* box)
 {
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (ok)
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         QTest::mouseClick(ok, Qt::LeftButton);
     else
         box->close();
@@ -47,19 +41,12 @@ void pressOk(QMessageBox* box)
 std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger)
 {
     std::optional<SeenMessage> seen;
-    QPointer<QTimer> watcher = onNextModal(
-        [&seen](QWidget* widget) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box) {
-                widget->close();
-                return;
-            }
+    duringModal(trigger, [&seen](QWidget* widget) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             seen = SeenMessage{box->text(), box->windowTitle(), box->icon()};
             pressOk(box);
-        },
-        1000);
-    trigger();
-    delete watcher;
+        }
+    });
     return seen;
 }
 

@@ -2,21 +2,20 @@
 
 #include <QMessageBox>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
 // Modal windows and message boxes run their own event loop, so a test meets them from a
-// timer: these helpers wait for the next modal widget and hand it over.
+// timer that polls QApplication::activeModalWidget() inside that loop.
 namespace testsupport {
 
-// Calls handle(widget) from inside the event loop of the next modal widget that appears
-// after this call. Gives up after timeoutMs; then every modal widget is closed, so that a
-// failing test cannot hang the run.
-// The returned watcher may be deleted to stop waiting.
-QTimer* onNextModal(std::function<void(QWidget*)> handle, int timeoutMs = 5000);
+// Runs trigger; the first modal widget that it opens is handed to handle while it is open.
+// Whatever handle leaves open is closed then, so that a failing check cannot hang the run,
+// and nothing keeps watching after trigger has returned. Returns whether a modal widget
+// opened.
+bool duringModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle);
 
 struct SeenMessage {
     QString text;
@@ -24,8 +23,7 @@ struct SeenMessage {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Runs trigger; if it opens a message box, records it and presses its OK button. A trigger
-// that opens nothing leaves nothing waiting behind.
+// Runs trigger; if it opens a message box, records it and presses its OK button.
 std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger);
 
 // Presses the OK button of a message box.

@@ -1,9 +1,8 @@
 // Renders the main window headless to PNG files in docs/: as it opens and with both series
 // rows shown, at scale 1 and 2. It takes nothing from its command line, so the pictures
 // always show the same thing.
-#include "app/window_registry.h"
+#include "app/start_up.h"
 #include "app/window_shell.h"
-#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,11 +47,8 @@ int renderAt(const Scale& scale, char* program)
     int argc = 1;
     char* argv[] = {program, nullptr};
     QApplication app(argc, argv);
-    fonts::registerFontSubstitutes();
-
     WindowShell shell;
-    registerWindows(shell);
-    shell.start();
+    startProgram(shell);
     QWidget* form1 = shell.window(WindowId::Form1);
     if (!save(form1, QStringLiteral("form1"), scale))
         return 1;
