@@ -2,10 +2,15 @@
 
 #include "standard_colours.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPixmap>
+
+#include <algorithm>
+#include <array>
+#include <map>
 
 namespace pictures {
 namespace {
@@ -126,12 +131,64 @@ QImage iconImage(int size)
     return image;
 }
 
+namespace {
+
+// The sizes the icon offers the window system, each drawn only when first asked for: most
+// start-ups never ask for the large ones, and drawing them costs more than the window.
+class DrawnIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QPixmap& drawn = drawnAtLeast(std::max(size.width(), size.height()));
+        if (drawn.width() <= size.width() && drawn.height() <= size.height())
+            return drawn;
+        // Like a pixmap icon: the next larger size, scaled down.
+        return drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(
+            rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> available;
+        for (const int side : sides)
+            available.append(QSize(side, side));
+        return available;
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    static constexpr std::array sides{32, 48, 64, 128, 256};
+
+    const QPixmap& drawnAtLeast(int side)
+    {
+        const auto fits = std::find_if(sides.begin(), sides.end(),
+                                       [side](int available) { return available >= side; });
+        const int chosen = fits == sides.end() ? sides.back() : *fits;
+        QPixmap& drawn = drawn_[chosen];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(iconImage(chosen));
+        return drawn;
+    }
+
+    std::map<int, QPixmap> drawn_;
+};
+
+} // namespace
+
 QIcon appIcon()
 {
-    QIcon icon;
-    for (const int size : {32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(iconImage(size)));
-    return icon;
+    return QIcon(new DrawnIconEngine);
 }
 
 } // namespace pictures
