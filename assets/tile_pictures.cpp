@@ -137,11 +137,10 @@ const QFont& symbolFont()
 {
     static const QFont font = [] {
         // The mincho faces have no real bold; a Latin bold serif keeps two letters legible
-        // on so small a plate, and the mincho face stays the last resort.
+        // on so small a plate. Nimbus Roman is installed with the program; naming one face
+        // spares the start-up a fallback list sorted over every installed face.
         QFont f = fonts::face(fonts::mincho, 12, true);
-        f.setFamilies({QStringLiteral("Nimbus Roman"), QStringLiteral("Times New Roman"),
-                       QStringLiteral("Liberation Serif"), QStringLiteral("FreeSerif"),
-                       QString::fromUtf16(fonts::mincho)});
+        f.setFamily(QStringLiteral("Nimbus Roman"));
         f.setStyleHint(QFont::Serif);
         f.setStyleStrategy(QFont::NoAntialias);
         return f;
