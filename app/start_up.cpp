@@ -9,6 +9,7 @@
 void startProgram(WindowShell& shell)
 {
     fonts::registerFontSubstitutes();
+    fonts::useGothicForControls();
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
     registerWindows(shell);

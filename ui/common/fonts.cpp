@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -17,6 +18,13 @@ void registerFontSubstitutes()
     QFont::insertSubstitutions(QString::fromUtf16(standardGothic), gothicFaces);
     QFont::insertSubstitutions(QString::fromUtf16(mincho), minchoFaces);
     QFont::insertSubstitutions(QString::fromUtf16(standardMincho), minchoFaces);
+}
+
+void useGothicForControls()
+{
+    // Japanese programs show their captions in a gothic face; a Latin default face would reach
+    // one anyway, through a fallback list built for every caption.
+    QGuiApplication::setFont(face(gothic, 9));
 }
 
 QFont face(const char16_t* family, double points, bool bold)

@@ -13,6 +13,10 @@ inline constexpr char16_t standardGothic[] = u"標準ゴシック";
 
 void registerFontSubstitutes();
 
+// Makes the gothic face, at the size of the default control font, the font of every control
+// that names no face of its own.
+void useGothicForControls();
+
 // A face at a point size meant for a 96 dpi screen: the pixel size is fixed, so the text
 // fits its control whatever dpi the screen reports.
 QFont face(const char16_t* family, double points, bool bold = false);
