@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class FittedLabel;
 class QRadioButton;
 class QTimer;
 class WindowShell;
@@ -59,6 +60,15 @@ private:
     void startTimers();
 
     WindowShell& shell_;
+    // The labels that show the chosen element, found once: a lookup by name on every tile
+    // click cost more than the rest of the handler.
+    struct ElementDisplay {
+        FittedLabel* symbol;
+        FittedLabel* number;
+        FittedLabel* name;
+        FittedLabel* lastSymbol;
+        FittedLabel* mass;
+    } elementDisplay_{};
     QTimer* timer1_;
     QTimer* timer2_;
     // The option button of the last choice that took effect, to fall back on when a choice

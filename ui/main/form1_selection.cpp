@@ -20,6 +20,9 @@ QString text(std::string_view utf8)
 void Form1::wireTiles()
 {
     using namespace mainwindow;
+    elementDisplay_ = {control<FittedLabel>("genso"), control<FittedLabel>("banngou"),
+                       control<FittedLabel>("name1"), control<FittedLabel>("Label3"),
+                       control<FittedLabel>("atai")};
     for (const TileEntry& tile : tiles()) {
         if (isBlankCell(tile))
             continue;
@@ -34,11 +37,11 @@ void Form1::wireTiles()
 
 void Form1::selectElement(const chem::ElementEntry& element)
 {
-    control<FittedLabel>("genso")->setFittedText(text(element.symbol));
-    control<FittedLabel>("banngou")->setFittedText(QString::number(element.atomicNumber));
-    control<FittedLabel>("name1")->setFittedText(text(element.japaneseName));
-    control<FittedLabel>("Label3")->setFittedText(text(element.symbol));
-    control<FittedLabel>("atai")->setFittedText(QString::fromStdString(element.mass.text()));
+    elementDisplay_.symbol->setFittedText(text(element.symbol));
+    elementDisplay_.number->setFittedText(QString::number(element.atomicNumber));
+    elementDisplay_.name->setFittedText(text(element.japaneseName));
+    elementDisplay_.lastSymbol->setFittedText(text(element.symbol));
+    elementDisplay_.mass->setFittedText(QString::fromStdString(element.mass.text()));
     shell_.state().addElement(element);
     showCaption();
 }
