@@ -100,104 +100,42 @@ void AccumulatorTest::operations_data()
     QTest::addColumn<QString>("previousFormula");
     QTest::addColumn<QString>("elementMass");
 
-    QTest::newRow("worked example") << "H*1 O*2"
-                                    << " H×1, O×2,"
-                                    << "33.008"
-                                    << " H×1, O×2,"
-                                    << "1.008"
-                                    << " H×1,"
-                                    << "16";
-    QTest::newRow("water") << "H*2 O*1"
-                           << " H×2, O×1,"
-                           << "18.016"
-                           << " H×2, O×1,"
-                           << "2.016"
-                           << " H×2,"
-                           << "16";
-    QTest::newRow("no multiplier chosen") << "H*0"
-                                          << " H×0,"
-                                          << "0"
-                                          << " H×0,"
-                                          << "0"
-                                          << ""
-                                          << "1.008";
-    QTest::newRow("negative multiplier") << "H*-3"
-                                         << " H×-3,"
-                                         << "-3.024"
-                                         << " H×-3,"
-                                         << "0"
-                                         << ""
-                                         << "1.008";
-    QTest::newRow("large total") << "H*9999"
-                                 << " H×9999,"
-                                 << "10078.992"
-                                 << " H×9999,"
-                                 << "0"
-                                 << ""
-                                 << "1.008";
-    QTest::newRow("extreme multipliers") << "Lr*32767 Lr*-32768"
-                                         << " Lr×32767, Lr×-32768,"
-                                         << "-260"
-                                         << " Lr×32767, Lr×-32768,"
-                                         << "8519420"
-                                         << " Lr×32767,"
-                                         << "260";
-    QTest::newRow("undo after add") << "H*1 O*2 undo"
-                                    << " H×1,"
-                                    << "1.008"
-                                    << " H×1,"
-                                    << "1.008"
-                                    << " H×1,"
-                                    << "16";
-    QTest::newRow("undo after clear") << "H*2 O*1 clear undo"
-                                      << " H×2, O×1,"
-                                      << "18.016"
-                                      << " H×2, O×1,"
-                                      << "18.016"
-                                      << " H×2, O×1,"
-                                      << "16";
-    QTest::newRow("undo to the empty formula") << "H*1 undo"
-                                               << ""
-                                               << "0"
-                                               << ""
-                                               << "0"
-                                               << ""
-                                               << "1.008";
-    QTest::newRow("undo at start") << "undo"
-                                   << ""
-                                   << "0"
-                                   << ""
-                                   << "0"
-                                   << ""
-                                   << "0";
-    QTest::newRow("two undos change nothing more") << "H*1 O*2 undo undo"
-                                                   << " H×1,"
-                                                   << "1.008"
-                                                   << " H×1,"
-                                                   << "1.008"
-                                                   << " H×1,"
-                                                   << "16";
-    QTest::newRow("clear shows the title") << "H*1 clear"
-                                           << ""
-                                           << "0"
-                                           << "ハカリドン"
-                                           << "1.008"
-                                           << " H×1,"
-                                           << "1.008";
-    QTest::newRow("two clears lose the first content") << "H*1 clear clear undo"
-                                                       << ""
-                                                       << "0"
-                                                       << ""
-                                                       << "0"
-                                                       << ""
-                                                       << "1.008";
-    QTest::newRow("same element twice") << "O*2 O*2"
-                                        << " O×2, O×2,"
-                                        << "64"
-                                        << " O×2, O×2,"
-                                        << "32"
-                                        << " O×2,"
-                                        << "16";
+    struct Row {
+        const char* name;
+        const char* script;
+        const char* formula;
+        const char* total;
+        const char* caption;
+        const char* previousTotal;
+        const char* previousFormula;
+        const char* elementMass;
+    };
+    const Row rows[] = {
+        {"worked example", "H*1 O*2", " H×1, O×2,", "33.008", " H×1, O×2,", "1.008", " H×1,", "16"},
+        {"water", "H*2 O*1", " H×2, O×1,", "18.016", " H×2, O×1,", "2.016", " H×2,", "16"},
+        {"no multiplier chosen", "H*0", " H×0,", "0", " H×0,", "0", "", "1.008"},
+        {"negative multiplier", "H*-3", " H×-3,", "-3.024", " H×-3,", "0", "", "1.008"},
+        {"large total", "H*9999", " H×9999,", "10078.992", " H×9999,", "0", "", "1.008"},
+        {"extreme multipliers", "Lr*32767 Lr*-32768", " Lr×32767, Lr×-32768,", "-260",
+         " Lr×32767, Lr×-32768,", "8519420", " Lr×32767,", "260"},
+        {"undo after add", "H*1 O*2 undo", " H×1,", "1.008", " H×1,", "1.008", " H×1,", "16"},
+        {"undo after clear", "H*2 O*1 clear undo", " H×2, O×1,", "18.016", " H×2, O×1,", "18.016",
+         " H×2, O×1,", "16"},
+        {"undo to the empty formula", "H*1 undo", "", "0", "", "0", "", "1.008"},
+        {"undo at start", "undo", "", "0", "", "0", "", "0"},
+        {"two undos change nothing more", "H*1 O*2 undo undo", " H×1,", "1.008", " H×1,", "1.008",
+         " H×1,", "16"},
+        {"clear shows the title", "H*1 clear", "", "0", "ハカリドン", "1.008", " H×1,", "1.008"},
+        {"two clears lose the first content", "H*1 clear clear undo", "", "0", "", "0", "",
+         "1.008"},
+        {"same element twice", "O*2 O*2", " O×2, O×2,", "64", " O×2, O×2,", "32", " O×2,", "16"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.script) << QString::fromUtf8(row.formula)
+                                << QString::fromUtf8(row.total) << QString::fromUtf8(row.caption)
+                                << QString::fromUtf8(row.previousTotal)
+                                << QString::fromUtf8(row.previousFormula)
+                                << QString::fromUtf8(row.elementMass);
 }
 
 void AccumulatorTest::operations()

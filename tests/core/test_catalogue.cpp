@@ -23,72 +23,41 @@ void CatalogueTest::rows_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("massText");
 
-    QTest::newRow("first row") << 1 << "H"
-                               << "水素"
-                               << "1.008";
-    QTest::newRow("last row") << 103 << "Lr"
-                              << "ローレンシウム"
-                              << "260";
-    QTest::newRow("whole decimal constant") << 8 << "O"
-                                            << "酸素"
-                                            << "16";
-    QTest::newRow("one decimal") << 19 << "K"
-                                 << "カリウム"
-                                 << "39.1";
-    QTest::newRow("whole mass number") << 43 << "Tc"
-                                       << "テクネチウム"
-                                       << "99";
-    QTest::newRow("equal masses Po") << 84 << "Po"
-                                     << "ポロニウム"
-                                     << "210";
-    QTest::newRow("equal masses At") << 85 << "At"
-                                     << "アスタチン"
-                                     << "210";
-    QTest::newRow("equal masses Cm") << 96 << "Cm"
-                                     << "キュリウム"
-                                     << "247";
-    QTest::newRow("equal masses Bk") << 97 << "Bk"
-                                     << "バークリウム"
-                                     << "247";
-    QTest::newRow("equal masses Cf") << 98 << "Cf"
-                                     << "カリホルニウム"
-                                     << "252";
-    QTest::newRow("equal masses Es") << 99 << "Es"
-                                     << "アインスタイニウム"
-                                     << "252";
-    QTest::newRow("Ar heavier than K") << 18 << "Ar"
-                                       << "アルゴン"
-                                       << "39.95";
-    QTest::newRow("Co heavier than Ni") << 27 << "Co"
-                                        << "コバルト"
-                                        << "58.93";
-    QTest::newRow("Ni") << 28 << "Ni"
-                        << "ニッケル"
-                        << "58.69";
-    QTest::newRow("Te heavier than I") << 52 << "Te"
-                                       << "テルル"
-                                       << "127.6";
-    QTest::newRow("I") << 53 << "I"
-                       << "ヨウ素"
-                       << "126.9";
-    QTest::newRow("Th heavier than Pa") << 90 << "Th"
-                                        << "トリウム"
-                                        << "232";
-    QTest::newRow("Pa") << 91 << "Pa"
-                        << "プロトアクチニウム"
-                        << "231";
-    QTest::newRow("U heavier than Np") << 92 << "U"
-                                       << "ウラン"
-                                       << "238";
-    QTest::newRow("Np") << 93 << "Np"
-                        << "ネプツニウム"
-                        << "237";
-    QTest::newRow("kanji name") << 26 << "Fe"
-                                << "鉄"
-                                << "55.85";
-    QTest::newRow("gold") << 79 << "Au"
-                          << "金"
-                          << "197";
+    struct Row {
+        const char* name;
+        int number;
+        const char* symbol;
+        const char* japaneseName;
+        const char* massText;
+    };
+    const Row rows[] = {
+        {"first row", 1, "H", "水素", "1.008"},
+        {"last row", 103, "Lr", "ローレンシウム", "260"},
+        {"whole decimal constant", 8, "O", "酸素", "16"},
+        {"one decimal", 19, "K", "カリウム", "39.1"},
+        {"whole mass number", 43, "Tc", "テクネチウム", "99"},
+        {"equal masses Po", 84, "Po", "ポロニウム", "210"},
+        {"equal masses At", 85, "At", "アスタチン", "210"},
+        {"equal masses Cm", 96, "Cm", "キュリウム", "247"},
+        {"equal masses Bk", 97, "Bk", "バークリウム", "247"},
+        {"equal masses Cf", 98, "Cf", "カリホルニウム", "252"},
+        {"equal masses Es", 99, "Es", "アインスタイニウム", "252"},
+        {"Ar heavier than K", 18, "Ar", "アルゴン", "39.95"},
+        {"Co heavier than Ni", 27, "Co", "コバルト", "58.93"},
+        {"Ni", 28, "Ni", "ニッケル", "58.69"},
+        {"Te heavier than I", 52, "Te", "テルル", "127.6"},
+        {"I", 53, "I", "ヨウ素", "126.9"},
+        {"Th heavier than Pa", 90, "Th", "トリウム", "232"},
+        {"Pa", 91, "Pa", "プロトアクチニウム", "231"},
+        {"U heavier than Np", 92, "U", "ウラン", "238"},
+        {"Np", 93, "Np", "ネプツニウム", "237"},
+        {"kanji name", 26, "Fe", "鉄", "55.85"},
+        {"gold", 79, "Au", "金", "197"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.symbol)
+                                << QString::fromUtf8(row.japaneseName)
+                                << QString::fromUtf8(row.massText);
 }
 
 void CatalogueTest::rows()
