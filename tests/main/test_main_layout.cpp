@@ -280,9 +280,10 @@ void MainLayoutTest::fontsAndColours_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("green");
 
-    const QString gothic = QString::fromUtf16(fonts::gothic);
-    const QString mincho = QString::fromUtf16(fonts::mincho);
-    const QString standardMincho = QString::fromUtf16(fonts::standardMincho);
+    // The named face, or the substitute that this system draws instead.
+    const QString gothic = fonts::face(fonts::gothic, 9).family();
+    const QString mincho = fonts::face(fonts::mincho, 9).family();
+    const QString standardMincho = fonts::face(fonts::standardMincho, 9).family();
     const int top = Qt::AlignTop;
     QTest::newRow("Label3") << "Label3" << gothic << 24 << false << (top | Qt::AlignRight) << true;
     QTest::newRow("Label4") << "Label4" << gothic << 24 << false << (top | Qt::AlignLeft) << true;

@@ -1,23 +1,55 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <cmath>
+#include <string_view>
 
 namespace fonts {
+namespace {
+
+const QStringList& substitutesFor(const char16_t* family)
+{
+    static const QStringList gothicFaces{QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+                                         QStringLiteral("Noto Sans CJK JP"),
+                                         QStringLiteral("VL Gothic"),
+                                         QStringLiteral("Droid Sans Fallback")};
+    static const QStringList minchoFaces{QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
+                                         QStringLiteral("Noto Serif CJK JP"),
+                                         QStringLiteral("IPAGothic")};
+    static const QStringList none;
+    const std::u16string_view name(family);
+    if (name == gothic || name == standardGothic)
+        return gothicFaces;
+    if (name == mincho || name == standardMincho)
+        return minchoFaces;
+    return none;
+}
+
+// A named face the system lacks is requested as its first installed substitute: Qt would
+// reach that too, but only after sorting every installed face into a fallback list for it.
+QString installedFamily(const char16_t* family)
+{
+    // Read once: asking the font database about each family would match it through
+    // fontconfig every time.
+    static const QStringList installed = QFontDatabase::families();
+    const QString named = QString::fromUtf16(family);
+    if (installed.contains(named, Qt::CaseInsensitive))
+        return named;
+    for (const QString& substitute : substitutesFor(family))
+        if (installed.contains(substitute, Qt::CaseInsensitive))
+            return substitute;
+    return named;
+}
+
+} // namespace
 
 void registerFontSubstitutes()
 {
-    const QStringList gothicFaces{QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-                                  QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"),
-                                  QStringLiteral("Droid Sans Fallback")};
-    const QStringList minchoFaces{QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
-                                  QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAGothic")};
-    QFont::insertSubstitutions(QString::fromUtf16(gothic), gothicFaces);
-    QFont::insertSubstitutions(QString::fromUtf16(standardGothic), gothicFaces);
-    QFont::insertSubstitutions(QString::fromUtf16(mincho), minchoFaces);
-    QFont::insertSubstitutions(QString::fromUtf16(standardMincho), minchoFaces);
+    for (const char16_t* family : {gothic, standardGothic, mincho, standardMincho})
+        QFont::insertSubstitutions(QString::fromUtf16(family), substitutesFor(family));
 }
 
 void useGothicForControls()
@@ -29,7 +61,7 @@ void useGothicForControls()
 
 QFont face(const char16_t* family, double points, bool bold)
 {
-    QFont font(QString::fromUtf16(family));
+    QFont font(installedFamily(family));
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;

@@ -3,7 +3,8 @@
 #include <QFont>
 
 // The Japanese faces the windows were designed with. They are requested by name; where the
-// system lacks them, registerFontSubstitutes() points them at what it has.
+// system lacks them, face() asks for the first substitute it has, and
+// registerFontSubstitutes() points the names at the substitutes for fonts built otherwise.
 namespace fonts {
 
 inline constexpr char16_t gothic[] = u"ＭＳ ゴシック";
@@ -18,7 +19,8 @@ void registerFontSubstitutes();
 void useGothicForControls();
 
 // A face at a point size meant for a 96 dpi screen: the pixel size is fixed, so the text
-// fits its control whatever dpi the screen reports.
+// fits its control whatever dpi the screen reports. Its family is the named face or, where
+// the system lacks it, the substitute drawn instead.
 QFont face(const char16_t* family, double points, bool bold = false);
 
 } // namespace fonts
