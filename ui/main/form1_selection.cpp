@@ -8,6 +8,8 @@
 #include "chem/element_catalogue.h"
 #include "ui/common/picture_control.h"
 
+#include <QHash>
+
 namespace {
 
 QString text(std::string_view utf8)
@@ -23,16 +25,25 @@ void Form1::wireTiles()
     elementDisplay_ = {control<FittedLabel>("genso"), control<FittedLabel>("banngou"),
                        control<FittedLabel>("name1"), control<FittedLabel>("Label3"),
                        control<FittedLabel>("atai")};
+    // One pass over the pictures, instead of a search through every control for each tile.
+    QHash<QString, PictureControl*> pictures;
+    for (auto* picture : findChildren<PictureControl*>())
+        pictures.insert(picture->objectName(), picture);
+    const auto tilePicture = [&pictures](int imageNumber) {
+        PictureControl* picture = pictures.value(QStringLiteral("Image%1").arg(imageNumber));
+        Q_ASSERT_X(picture, "Form1::wireTiles", "a tile without its picture");
+        return picture;
+    };
     for (const TileEntry& tile : tiles()) {
         if (isBlankCell(tile))
             continue;
         const chem::ElementEntry& element = chem::elementByNumber(tile.atomicNumber);
-        connect(control<PictureControl>(QStringLiteral("Image%1").arg(tile.imageNumber)),
-                &PictureControl::clicked, this, [this, &element] { selectElement(element); });
+        connect(tilePicture(tile.imageNumber), &PictureControl::clicked, this,
+                [this, &element] { selectElement(element); });
     }
     for (const SeriesRowEntry& row : seriesRows())
-        connect(control<PictureControl>(QStringLiteral("Image%1").arg(row.toggleTile)),
-                &PictureControl::clicked, this, [this, &row] { toggleSeriesRow(row); });
+        connect(tilePicture(row.toggleTile), &PictureControl::clicked, this,
+                [this, &row] { toggleSeriesRow(row); });
 }
 
 void Form1::selectElement(const chem::ElementEntry& element)
