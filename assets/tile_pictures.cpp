@@ -137,10 +137,12 @@ const QFont& symbolFont()
 {
     static const QFont font = [] {
         // The mincho faces have no real bold; a Latin bold serif keeps two letters legible
-        // on so small a plate. Nimbus Roman is installed with the program; naming one face
-        // spares the start-up a fallback list sorted over every installed face.
+        // on so small a plate. Liberation Serif, installed with the program, has the widths
+        // of the usual Times faces and, being TrueType, opens far faster than a Type 1
+        // face; naming one face spares the start-up a fallback list sorted over every
+        // installed face.
         QFont f = fonts::face(fonts::mincho, 12, true);
-        f.setFamily(QStringLiteral("Nimbus Roman"));
+        f.setFamily(QStringLiteral("Liberation Serif"));
         f.setStyleHint(QFont::Serif);
         f.setStyleStrategy(QFont::NoAntialias);
         return f;
