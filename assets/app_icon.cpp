@@ -46,14 +46,29 @@ void fillEllipse(QPainter& painter, const QRectF& rect, const QColor& colour)
     painter.fillPath(path, colour);
 }
 
-void strokeLine(QPainter& painter, const QLineF& line, double width, const QColor& colour)
+QPainterPath roundStroke(const QLineF& line, double width)
 {
     QPainterPath path(line.p1());
     path.lineTo(line.p2());
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
-    painter.fillPath(stroker.createStroke(path), colour);
+    return stroker.createStroke(path);
+}
+
+// The shapes that take path arithmetic, the same on the grid at every size: built once for
+// all sizes.
+struct GridShapes {
+    QPainterPath glass = flaskShape(0);
+    QPainterPath outline = flaskShape(1);
+    QPainterPath wavingArm = roundStroke(QLineF(10, 17, 5.5, 11.5), 2);
+    QPainterPath hangingArm = roundStroke(QLineF(22, 21, 26, 24.5), 2);
+};
+
+const GridShapes& gridShapes()
+{
+    static const GridShapes shapes;
+    return shapes;
 }
 
 // A bubble a little smaller than its 3 x 3 cell, so that it is round even at 32 pixels.
@@ -73,8 +88,8 @@ void drawBubbles(QPainter& painter)
 // One arm waves hello, the other hangs at ease.
 void drawLimbs(QPainter& painter)
 {
-    strokeLine(painter, QLineF(10, 17, 5.5, 11.5), 2, colours::black);
-    strokeLine(painter, QLineF(22, 21, 26, 24.5), 2, colours::black);
+    painter.fillPath(gridShapes().wavingArm, colours::black);
+    painter.fillPath(gridShapes().hangingArm, colours::black);
     fillEllipse(painter, QRectF(3.5, 9, 3.5, 3.5), colours::black);
     fillEllipse(painter, QRectF(25, 23.5, 3.5, 3.5), colours::black);
     fillEllipse(painter, QRectF(9, 26, 6, 3), colours::black);
@@ -85,7 +100,7 @@ void drawLimbs(QPainter& painter)
 void drawContents(QPainter& painter)
 {
     painter.save();
-    painter.setClipPath(flaskShape(0));
+    painter.setClipPath(gridShapes().glass);
     painter.fillRect(QRectF(0, 0, grid, 16), colours::white);
     painter.fillRect(QRectF(0, 16, grid, 9), colours::brightGreen);
     painter.fillRect(QRectF(0, 25, grid, 7), colours::green);
@@ -125,7 +140,7 @@ QImage iconImage(int size)
     drawBackground(painter);
     drawBubbles(painter);
     drawLimbs(painter);
-    painter.fillPath(flaskShape(1), colours::black);
+    painter.fillPath(gridShapes().outline, colours::black);
     drawContents(painter);
     drawFace(painter);
     return image;
