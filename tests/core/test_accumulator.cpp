@@ -1,5 +1,6 @@
 #include "chem/element_catalogue.h"
 #include "chem/formula_accumulator.h"
+#include "support/formula_sum.h"
 
 #include <QtTest>
 
@@ -9,14 +10,6 @@ using chem::FixedPoint;
 using chem::FormulaAccumulator;
 
 namespace {
-
-const chem::ElementEntry* elementBySymbol(QStringView symbol)
-{
-    for (const chem::ElementEntry& entry : chem::elementCatalogue())
-        if (QString::fromUtf8(entry.symbol) == symbol)
-            return &entry;
-    return nullptr;
-}
 
 // Runs a script of words: "H*2" adds hydrogen with multiplier 2, "clear" and "undo" call
 // the operations of the same name.
@@ -29,33 +22,13 @@ void run(FormulaAccumulator& accumulator, const QString& script)
             accumulator.undoLastChange();
         } else {
             const QStringList parts = word.split('*');
-            const chem::ElementEntry* entry = elementBySymbol(parts[0]);
+            const chem::ElementEntry* entry =
+                testsupport::elementWithSymbol(parts[0].toStdString());
             QVERIFY2(entry && parts.size() == 2, qPrintable(word));
             accumulator.multiplier = std::int16_t(parts[1].toInt());
             accumulator.addElement(*entry);
         }
     }
-}
-
-// Recomputes the total from the formula text alone: the oracle of the property test.
-std::optional<FixedPoint> totalOfFormula(const QString& formula)
-{
-    static const QRegularExpression entryPattern(QStringLiteral(" ([A-Z][a-z]?)×(-?\\d+),"));
-    FixedPoint total;
-    qsizetype offset = 0;
-    while (offset < formula.size()) {
-        const QRegularExpressionMatch match =
-            entryPattern.match(formula, offset, QRegularExpression::NormalMatch,
-                               QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!match.hasMatch())
-            return std::nullopt;
-        const chem::ElementEntry* entry = elementBySymbol(match.captured(1));
-        if (!entry)
-            return std::nullopt;
-        total += entry->mass.times(std::int16_t(match.captured(2).toInt()));
-        offset += match.capturedLength();
-    }
-    return total;
 }
 
 QString qs(const std::string& text)
@@ -207,11 +180,11 @@ void AccumulatorTest::randomOperationsKeepTheTotalOfTheFormula()
             accumulator.addElement(chem::elementByNumber(element(random)));
         }
         const QString formula = qs(accumulator.formulaText);
-        const std::optional<FixedPoint> recomputed = totalOfFormula(formula);
+        const auto recomputed = testsupport::sumOfFormula(accumulator.formulaText);
         const QByteArray where =
             QByteArray("seed ") + QByteArray::number(seed) + " step " + QByteArray::number(step);
-        QVERIFY2(recomputed, where);
-        QVERIFY2(*recomputed == accumulator.totalMass, where);
+        QVERIFY2(std::holds_alternative<FixedPoint>(recomputed), where);
+        QVERIFY2(std::get<FixedPoint>(recomputed) == accumulator.totalMass, where);
         QVERIFY2(qs(accumulator.totalMessage()) ==
                      formula + " = " + qs(accumulator.totalMass.text()) + " と出ました",
                  where);

@@ -1,7 +1,7 @@
 #include "random_user.h"
 
-#include "formula_sum.h"
 #include "modal_watch.h"
+#include "support/formula_sum.h"
 
 #include "app/window_shell.h"
 #include "chem/decimal_reader.h"
@@ -163,7 +163,7 @@ void RandomUser::check(const QString& description)
             description +
             QStringLiteral(": the caption \"%1\" is neither the formula \"%2\" nor the title")
                 .arg(caption.left(200), formula.left(200)));
-    const auto sum = sumOfFormula(state.formulaText);
+    const auto sum = testsupport::sumOfFormula(state.formulaText);
     if (const auto* broken = std::get_if<std::string>(&sum))
         return fail(description + QStringLiteral(": the formula text is broken: ") +
                     QString::fromStdString(*broken));

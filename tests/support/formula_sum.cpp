@@ -1,13 +1,13 @@
 #include "formula_sum.h"
 
-#include "chem/element_catalogue.h"
-
 #include <charconv>
 
-namespace robustness {
+namespace testsupport {
 namespace {
 
 constexpr std::string_view times = "×";
+
+} // namespace
 
 const chem::ElementEntry* elementWithSymbol(std::string_view symbol)
 {
@@ -16,8 +16,6 @@ const chem::ElementEntry* elementWithSymbol(std::string_view symbol)
             return &entry;
     return nullptr;
 }
-
-} // namespace
 
 std::variant<chem::FixedPoint, std::string> sumOfFormula(std::string_view formula)
 {
@@ -48,4 +46,4 @@ std::variant<chem::FixedPoint, std::string> sumOfFormula(std::string_view formul
     return total;
 }
 
-} // namespace robustness
+} // namespace testsupport
