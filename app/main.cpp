@@ -1,12 +1,10 @@
 #include "app/start_up.h"
-#include "app/window_shell.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    WindowShell shell;
-    startProgram(shell);
-    return app.exec();
+    QApplication application(argc, argv);
+    const auto shell = app::startProgram();
+    return application.exec();
 }

@@ -1,17 +1,22 @@
 #include "start_up.h"
 
-#include "app/window_registry.h"
-#include "app/window_shell.h"
-#include "ui/common/fonts.h"
+#include "window_factory.h"
+
+#include "assets/fonts.h"
 
 #include <QGuiApplication>
 
-void startProgram(WindowShell& shell)
+namespace app {
+
+std::unique_ptr<widgets::WindowShell> startProgram()
 {
-    fonts::registerFontSubstitutes();
-    fonts::useGothicForControls();
+    pictures::fonts::registerFontSubstitutes();
+    pictures::fonts::useGothicForControls();
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
-    registerWindows(shell);
-    shell.start();
+    auto shell = std::make_unique<widgets::WindowShell>(createWindow);
+    shell->start();
+    return shell;
 }
+
+} // namespace app

@@ -1,8 +1,8 @@
 #include "pictures.h"
 
+#include "fonts.h"
 #include "picture_parts.h"
 #include "standard_colours.h"
-#include "ui/common/fonts.h"
 
 #include <QPolygonF>
 

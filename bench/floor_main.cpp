@@ -7,10 +7,10 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QMainWindow window;
     window.resize(632, 236);
     window.show();
     bench::reportFirstFrame(&window);
-    return app.exec();
+    return application.exec();
 }

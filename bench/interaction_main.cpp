@@ -7,7 +7,7 @@
 // Prints the median and the fastest time of one step in microseconds. Run under callgrind
 // with --collect-atstart=no, only the measured steps are counted.
 #include "app/start_up.h"
-#include "app/window_shell.h"
+#include "ui/common/window_shell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -82,10 +82,10 @@ int main(int argc, char* argv[])
     const bool clicks = std::strcmp(argv[1], "click") == 0;
     const int repetitions = std::max(1, std::atoi(argv[2]));
 
-    QApplication app(argc, argv);
-    WindowShell shell;
-    startProgram(shell);
-    QWidget* main = shell.window(WindowId::Form1);
+    QApplication application(argc, argv);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
+    QWidget* main = shell.window(widgets::WindowId::Main);
     settle();
 
     std::vector<double> micros;
@@ -108,10 +108,10 @@ int main(int argc, char* argv[])
     } else {
         auto openAndClose = [&shell] {
             QTimer::singleShot(0, [&shell] {
-                if (QWidget* guide = shell.window(WindowId::Form5))
+                if (QWidget* guide = shell.window(widgets::WindowId::ScreenGuide))
                     guide->installEventFilter(new CloseAfterFirstPaint(guide));
             });
-            shell.showModal(WindowId::Form5);
+            shell.showModal(widgets::WindowId::ScreenGuide);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
         // The first opening also draws the pictures that every later one reuses; it is

@@ -2,15 +2,15 @@
 #include "first_frame.h"
 
 #include "app/start_up.h"
-#include "app/window_shell.h"
+#include "ui/common/window_shell.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    WindowShell shell;
-    startProgram(shell);
-    bench::reportFirstFrame(shell.window(WindowId::Form1));
-    return app.exec();
+    QApplication application(argc, argv);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
+    bench::reportFirstFrame(shell.window(widgets::WindowId::Main));
+    return application.exec();
 }

@@ -1,7 +1,7 @@
 #include "app/start_up.h"
-#include "app/window_registry.h"
-#include "app/window_shell.h"
-#include "ui/common/fonts.h"
+#include "app/window_factory.h"
+#include "assets/fonts.h"
+#include "ui/common/window_shell.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -12,17 +12,19 @@
 
 namespace {
 
-// A plain window for each auxiliary slot, so that the stacking rules can be seen apart
-// from what the real windows contain.
-void registerPlainWindows(WindowShell& shell)
+// A plain window for some auxiliary slots, so that the stacking rules can be seen apart
+// from what the real windows contain; the others are the program's own.
+QWidget* createPlainOrRealWindow(widgets::WindowShell& shell, widgets::WindowId id, QWidget* parent)
 {
-    for (WindowId id : {WindowId::Form2, WindowId::Form3, WindowId::Form5, WindowId::Form6}) {
-        shell.registerWindow(id, [id](WindowShell&, QWidget* parent) {
+    using widgets::WindowId;
+    for (WindowId plain :
+         {WindowId::About, WindowId::HelpIndex, WindowId::ScreenGuide, WindowId::Legend})
+        if (id == plain) {
             auto* window = new QWidget(parent, Qt::Window);
-            window->setObjectName(QStringLiteral("Form%1").arg(int(id) + 1));
+            window->setObjectName(widgets::windowObjectName(id));
             return window;
-        });
-    }
+        }
+    return app::createWindow(shell, id, parent);
 }
 
 } // namespace
@@ -30,7 +32,7 @@ void registerPlainWindows(WindowShell& shell)
 class ShellTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void initTestCase() { pictures::fonts::registerFontSubstitutes(); }
     void startsWithOnlyTheMainWindow();
     void stackedWindowsCloseOneLevelAtATime();
     void frameCloseDiscardsLikeCloseWindow();
@@ -41,16 +43,16 @@ private slots:
 
 void ShellTest::startsWithOnlyTheMainWindow()
 {
-    WindowShell shell;
-    startProgram(shell);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
 
-    QWidget* main = shell.window(WindowId::Form1);
+    QWidget* main = shell.window(widgets::WindowId::Main);
     QVERIFY(main);
     QCOMPARE(main->objectName(), QStringLiteral("Form1"));
     QCOMPARE(main->windowTitle(), QStringLiteral("ハカリドン"));
     QVERIFY(main->isVisible());
-    for (int id = int(WindowId::Form2); id < windowCount; ++id)
-        QVERIFY2(!shell.window(WindowId(id)), qPrintable(QString::number(id + 1)));
+    for (int id = int(widgets::WindowId::About); id < widgets::windowCount; ++id)
+        QVERIFY2(!shell.window(widgets::WindowId(id)), qPrintable(QString::number(id + 1)));
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY2(widget == main || !widget->isVisible(), qPrintable(widget->objectName()));
     QCOMPARE(shell.openAuxiliaryCount(), 0);
@@ -63,24 +65,22 @@ void ShellTest::startsWithOnlyTheMainWindow()
 
 void ShellTest::stackedWindowsCloseOneLevelAtATime()
 {
-    WindowShell shell;
-    registerWindows(shell);
-    registerPlainWindows(shell);
+    widgets::WindowShell shell(createPlainOrRealWindow);
     shell.start();
 
     QStringList seen;
     const auto record = [&](QWidget* window) {
         seen << window->objectName() + QString::number(shell.openAuxiliaryCount());
     };
-    testsupport::duringModal([&] { shell.showModal(WindowId::Form3); },
+    testsupport::duringModal([&] { shell.showModal(widgets::WindowId::HelpIndex); },
                              [&](QWidget* help) {
                                  record(help);
                                  testsupport::duringModal(
-                                     [&] { shell.showModal(WindowId::Form5); },
+                                     [&] { shell.showModal(widgets::WindowId::ScreenGuide); },
                                      [&](QWidget* guide) {
                                          record(guide);
                                          testsupport::duringModal(
-                                             [&] { shell.showModal(WindowId::Form6); },
+                                             [&] { shell.showModal(widgets::WindowId::Legend); },
                                              [&](QWidget* legend) {
                                                  record(legend);
                                                  QCOMPARE(shell.topWindow(), legend);
@@ -95,43 +95,41 @@ void ShellTest::stackedWindowsCloseOneLevelAtATime()
 
     QCOMPARE(seen, QStringList({"Form31", "Form52", "Form63", "back to Form5", "back to Form3"}));
     QCOMPARE(shell.openAuxiliaryCount(), 0);
-    QCOMPARE(shell.topWindow(), shell.window(WindowId::Form1));
+    QCOMPARE(shell.topWindow(), shell.window(widgets::WindowId::Main));
 }
 
 void ShellTest::frameCloseDiscardsLikeCloseWindow()
 {
-    WindowShell shell;
-    registerWindows(shell);
-    registerPlainWindows(shell);
+    widgets::WindowShell shell(createPlainOrRealWindow);
     shell.start();
 
     QPointer<QWidget> opened;
-    testsupport::duringModal([&] { shell.showModal(WindowId::Form2); },
+    testsupport::duringModal([&] { shell.showModal(widgets::WindowId::About); },
                              [&](QWidget* window) {
                                  opened = window;
                                  window->close(); // what the frame's close command does
                              });
     QVERIFY(opened.isNull());
-    QVERIFY(!shell.window(WindowId::Form2));
+    QVERIFY(!shell.window(widgets::WindowId::About));
 
     // The main window itself is never closed by closeWindow.
-    shell.closeWindow(shell.window(WindowId::Form1));
-    QVERIFY(shell.window(WindowId::Form1)->isVisible());
+    shell.closeWindow(shell.window(widgets::WindowId::Main));
+    QVERIFY(shell.window(widgets::WindowId::Main)->isVisible());
 }
 
 void ShellTest::messageGoesOverTheTopWindow()
 {
-    WindowShell shell;
-    startProgram(shell);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
 
     QWidget* parentSeen = nullptr;
     testsupport::duringModal(
         [&] {
             shell.showMessage(QStringLiteral("本文"), QStringLiteral("題"),
-                              MessageIcon::Information);
+                              widgets::MessageIcon::Information);
         },
         [&](QWidget* box) { parentSeen = box->parentWidget(); });
-    QCOMPARE(parentSeen, shell.window(WindowId::Form1));
+    QCOMPARE(parentSeen, shell.window(widgets::WindowId::Main));
 
     const auto seen = testsupport::messageFrom(
         [&] { shell.showMessage(QStringLiteral("本文"), QStringLiteral("題")); });
@@ -143,17 +141,17 @@ void ShellTest::messageGoesOverTheTopWindow()
 
 void ShellTest::closingTheMainWindowEndsTheProgram()
 {
-    WindowShell shell;
-    startProgram(shell);
-    QSignalSpy ended(&shell, &WindowShell::programEnded);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
+    QSignalSpy ended(&shell, &widgets::WindowShell::programEnded);
 
-    QTimer::singleShot(0, shell.window(WindowId::Form1),
-                       [&] { shell.window(WindowId::Form1)->close(); });
+    QTimer::singleShot(0, shell.window(widgets::WindowId::Main),
+                       [&] { shell.window(widgets::WindowId::Main)->close(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a safety net only
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(ended.size(), 1);
     QVERIFY(shell.hasEnded());
-    QVERIFY(!shell.window(WindowId::Form1)->isVisible());
+    QVERIFY(!shell.window(widgets::WindowId::Main)->isVisible());
 }
 
 QTEST_MAIN(ShellTest)

@@ -1,10 +1,12 @@
 // What a screen reader hears through Qt's accessibility bridge: every visible control of
 // every window, and every message box, has a name; each tile says its element.
-#include "app/window_shell.h"
 #include "chem/element_catalogue.h"
 #include "support/modal.h"
 #include "ui/common/picture_control.h"
+#include "ui/common/window_shell.h"
 #include "window_visits.h"
+
+#include "app/start_up.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -35,7 +37,7 @@ bool onlyHoldsOthers(QAccessible::Role role)
 bool needsName(QAccessibleInterface* control)
 {
     // A picture or click area carries no text of its own, so it must be given a name.
-    if (qobject_cast<PictureControl*>(control->object()))
+    if (qobject_cast<widgets::PictureControl*>(control->object()))
         return true;
     if (control->state().focusable)
         return true;
@@ -108,15 +110,15 @@ private slots:
     void messageBoxReadsItsText();
 
 private:
-    QWidget* form1() const { return shell_->window(WindowId::Form1); }
+    QWidget* form1() const { return shell_->window(widgets::WindowId::Main); }
 
-    std::unique_ptr<WindowShell> shell_;
+    std::unique_ptr<widgets::WindowShell> shell_;
 };
 
 void AccessibilityTest::initTestCase()
 {
     QAccessible::setActive(true);
-    shell_ = desktoptest::startProgram();
+    shell_ = app::startProgram();
     QVERIFY(QTest::qWaitForWindowExposed(form1()));
 }
 
@@ -171,7 +173,7 @@ void AccessibilityTest::tileSaysItsElement()
 {
     QFETCH(QString, tile);
     QFETCH(QString, name);
-    auto* control = form1()->findChild<PictureControl*>(tile);
+    auto* control = form1()->findChild<widgets::PictureControl*>(tile);
     QVERIFY2(control, qPrintable("no tile " + tile));
     QCOMPARE(spokenName(control), name);
 }
@@ -186,7 +188,7 @@ void AccessibilityTest::everyElementHasItsTile()
     QSet<QString> spoken;
     for (int number = 1; number <= 105; ++number) {
         const QString tile = QStringLiteral("Image%1").arg(number);
-        auto* control = form1()->findChild<PictureControl*>(tile);
+        auto* control = form1()->findChild<widgets::PictureControl*>(tile);
         QVERIFY2(control, qPrintable("no tile " + tile));
         const QString name = spokenName(control);
         if (number == 74 || number == 75) {
@@ -209,7 +211,7 @@ void AccessibilityTest::auxiliaryWindowControlsHaveNames_data()
 
 void AccessibilityTest::auxiliaryWindowControlsHaveNames()
 {
-    QFETCH(WindowId, id);
+    QFETCH(widgets::WindowId, id);
     QStringList unnamed;
     const bool opened = desktoptest::visitAuxiliaryWindow(
         *shell_, id, [&](QWidget* window) { unnamed = unnamedControls(window); });
@@ -221,18 +223,19 @@ void AccessibilityTest::messageBoxReadsItsText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<widgets::MessageIcon>("icon");
     QTest::newRow("notice without an icon") << "終了します"
-                                            << "END" << MessageIcon::None;
-    QTest::newRow("caution with the information icon") << "数字を入力してください"
-                                                       << "Caution" << MessageIcon::Information;
+                                            << "END" << widgets::MessageIcon::None;
+    QTest::newRow("caution with the information icon")
+        << "数字を入力してください"
+        << "Caution" << widgets::MessageIcon::Information;
 }
 
 void AccessibilityTest::messageBoxReadsItsText()
 {
     QFETCH(QString, text);
     QFETCH(QString, title);
-    QFETCH(MessageIcon, icon);
+    QFETCH(widgets::MessageIcon, icon);
     QStringList unnamed;
     QStringList spoken;
     testsupport::duringModal(

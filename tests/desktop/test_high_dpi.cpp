@@ -1,9 +1,11 @@
 // The windows at the scale factor this test program is built for: the layout keeps its
 // sizes in device-independent pixels and every picture is drawn for the screen's pixels,
 // not blown up from a smaller picture.
-#include "app/window_shell.h"
 #include "ui/common/picture_control.h"
+#include "ui/common/window_shell.h"
 #include "window_visits.h"
+
+#include "app/start_up.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -20,7 +22,7 @@ QStringList unsharpPictures(QWidget* window)
 {
     QStringList unsharp;
     const qreal ratio = window->devicePixelRatioF();
-    for (PictureControl* control : window->findChildren<PictureControl*>()) {
+    for (widgets::PictureControl* control : window->findChildren<widgets::PictureControl*>()) {
         if (!control->hasDrawing() || !control->isVisible())
             continue;
         const QPixmap picture = control->picture();
@@ -55,16 +57,19 @@ private slots:
 private:
     QMainWindow* form1() const
     {
-        return qobject_cast<QMainWindow*>(shell_->window(WindowId::Form1));
+        return qobject_cast<QMainWindow*>(shell_->window(widgets::WindowId::Main));
     }
-    PictureControl* oxygenTile() const { return form1()->findChild<PictureControl*>("Image16"); }
+    widgets::PictureControl* oxygenTile() const
+    {
+        return form1()->findChild<widgets::PictureControl*>("Image16");
+    }
 
-    std::unique_ptr<WindowShell> shell_;
+    std::unique_ptr<widgets::WindowShell> shell_;
 };
 
 void HighDpiTest::initTestCase()
 {
-    shell_ = desktoptest::startProgram();
+    shell_ = app::startProgram();
     QVERIFY(form1());
     QVERIFY(QTest::qWaitForWindowExposed(form1()));
 }
@@ -83,7 +88,7 @@ void HighDpiTest::mainWindowKeepsItsClientArea()
 
 void HighDpiTest::tileHasItsPixelsAtTheScale()
 {
-    PictureControl* tile = oxygenTile();
+    widgets::PictureControl* tile = oxygenTile();
     QVERIFY2(tile, "no tile Image16");
     QCOMPARE(tile->size(), QSize(25, 18));
     const QPixmap picture = tile->picture();
@@ -95,7 +100,7 @@ void HighDpiTest::tileIsPaintedAsDrawn()
 {
     // What reaches the screen is the picture itself, pixel for pixel, not a rescaled copy;
     // where the plate leaves its corners transparent, the background shows.
-    PictureControl* tile = oxygenTile();
+    widgets::PictureControl* tile = oxygenTile();
     QVERIFY2(tile, "no tile Image16");
     const QPixmap picture = tile->picture();
     QImage expected(picture.size(), QImage::Format_ARGB32);
@@ -124,7 +129,7 @@ void HighDpiTest::auxiliaryWindowIsFixedAndSharp_data()
 
 void HighDpiTest::auxiliaryWindowIsFixedAndSharp()
 {
-    QFETCH(WindowId, id);
+    QFETCH(widgets::WindowId, id);
     QSize minimum, maximum;
     QStringList unsharp;
     const bool opened = desktoptest::visitAuxiliaryWindow(*shell_, id, [&](QWidget* window) {
@@ -141,8 +146,8 @@ void HighDpiTest::auxiliaryWindowIsFixedAndSharp()
 int main(int argc, char* argv[])
 {
     qputenv("QT_SCALE_FACTOR", SCALE_FACTOR);
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
     HighDpiTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,26 +10,19 @@
 
 namespace desktoptest {
 
-std::unique_ptr<WindowShell> startProgram()
-{
-    auto shell = std::make_unique<WindowShell>();
-    startProgram(*shell);
-    return shell;
-}
-
 void addAuxiliaryWindowRows()
 {
-    QTest::addColumn<WindowId>("id");
-    for (int id = int(WindowId::Form2); id < windowCount; ++id)
-        QTest::newRow(qPrintable(windowName(WindowId(id)))) << WindowId(id);
+    QTest::addColumn<widgets::WindowId>("id");
+    for (int id = int(widgets::WindowId::About); id < widgets::windowCount; ++id)
+        QTest::newRow(qPrintable(windowName(widgets::WindowId(id)))) << widgets::WindowId(id);
 }
 
-QString windowName(WindowId id)
+QString windowName(widgets::WindowId id)
 {
     return QStringLiteral("Form%1").arg(int(id) + 1);
 }
 
-bool visitAuxiliaryWindow(WindowShell& shell, WindowId id,
+bool visitAuxiliaryWindow(widgets::WindowShell& shell, widgets::WindowId id,
                           const std::function<void(QWidget*)>& inspect)
 {
     return testsupport::duringModal([&] { shell.showModal(id); },

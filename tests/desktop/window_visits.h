@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_shell.h"
+#include "ui/common/window_shell.h"
 
 #include <QString>
 
@@ -13,18 +13,14 @@ class QWidget;
 // The real program's windows, met one at a time as a user meets them.
 namespace desktoptest {
 
-// The program as it starts: the fonts' substitutes, the shell with every window, and the
-// main window shown.
-std::unique_ptr<WindowShell> startProgram();
-
 // Test data: a column "id" with a row for each of Form2 ... Form7, every window the main
 // window can open.
 void addAuxiliaryWindowRows();
-QString windowName(WindowId id);
+QString windowName(widgets::WindowId id);
 
 // Opens the window modally through the shell, calls inspect with it while it is open, then
 // closes it again. False when the window did not open.
-bool visitAuxiliaryWindow(WindowShell& shell, WindowId id,
+bool visitAuxiliaryWindow(widgets::WindowShell& shell, widgets::WindowId id,
                           const std::function<void(QWidget*)>& inspect);
 
 // Test data: a column "withSeriesRows", with a row for the main window at start and one with

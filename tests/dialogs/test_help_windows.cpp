@@ -1,8 +1,8 @@
 #include "app/start_up.h"
-#include "app/window_shell.h"
 #include "support/modal.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_shell.h"
 #include "walk.h"
 
 #include <QAbstractButton>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(widgets::WindowId)
 Q_DECLARE_METATYPE(std::optional<QColor>)
 
 namespace {
@@ -29,8 +29,10 @@ QString textOf(QWidget* control)
     return QStringLiteral("(no text)");
 }
 
-const QList<WindowId> auxiliaryWindows{WindowId::Form2, WindowId::Form3, WindowId::Form4,
-                                       WindowId::Form5, WindowId::Form6, WindowId::Form7};
+const QList<widgets::WindowId> auxiliaryWindows{
+    widgets::WindowId::About,      widgets::WindowId::HelpIndex,
+    widgets::WindowId::UsageGuide, widgets::WindowId::ScreenGuide,
+    widgets::WindowId::Legend,     widgets::WindowId::MultiplierInput};
 
 } // namespace
 
@@ -56,18 +58,18 @@ private slots:
 
 private:
     // Opens the window over the main window and runs inWindow while it is open.
-    void withWindow(WindowId id, const std::function<void(QWidget*)>& inWindow);
+    void withWindow(widgets::WindowId id, const std::function<void(QWidget*)>& inWindow);
 
-    std::unique_ptr<WindowShell> shell_;
+    std::unique_ptr<widgets::WindowShell> shell_;
 };
 
 void HelpWindowsTest::init()
 {
-    shell_ = std::make_unique<WindowShell>();
-    startProgram(*shell_);
+    shell_ = app::startProgram();
 }
 
-void HelpWindowsTest::withWindow(WindowId id, const std::function<void(QWidget*)>& inWindow)
+void HelpWindowsTest::withWindow(widgets::WindowId id,
+                                 const std::function<void(QWidget*)>& inWindow)
 {
     const bool opened = testsupport::duringModal([&] { shell_->showModal(id); }, inWindow);
     QVERIFY2(opened, "the window did not open");
@@ -75,29 +77,30 @@ void HelpWindowsTest::withWindow(WindowId id, const std::function<void(QWidget*)
 
 void HelpWindowsTest::window_data()
 {
-    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<widgets::WindowId>("id");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("client"); // place on the screen and size, in twips
     QTest::addColumn<std::optional<QColor>>("background");
 
     const std::optional<QColor> lightGrey = QColor(192, 192, 192);
-    QTest::newRow("Form2") << WindowId::Form2 << "バージョン情報" << QRect(5100, 2670, 4200, 2310)
-                           << lightGrey;
-    QTest::newRow("Form3") << WindowId::Form3 << "HELP" << QRect(3780, 2190, 5880, 2430)
+    QTest::newRow("Form2") << widgets::WindowId::About << "バージョン情報"
+                           << QRect(5100, 2670, 4200, 2310) << lightGrey;
+    QTest::newRow("Form3") << widgets::WindowId::HelpIndex << "HELP"
+                           << QRect(3780, 2190, 5880, 2430)
                            << std::optional<QColor>(QColor(128, 255, 128));
-    QTest::newRow("Form4") << WindowId::Form4 << "Form4" << QRect(3420, 1710, 7200, 4950)
-                           << lightGrey;
-    QTest::newRow("Form5") << WindowId::Form5 << "画面の見方" << QRect(1770, 1530, 9480, 4125)
-                           << std::optional<QColor>();
-    QTest::newRow("Form6") << WindowId::Form6 << "アイコンの説明" << QRect(3420, 1710, 3960, 4110)
-                           << lightGrey;
-    QTest::newRow("Form7") << WindowId::Form7 << "倍数入力ウインドゥ"
+    QTest::newRow("Form4") << widgets::WindowId::UsageGuide << "Form4"
+                           << QRect(3420, 1710, 7200, 4950) << lightGrey;
+    QTest::newRow("Form5") << widgets::WindowId::ScreenGuide << "画面の見方"
+                           << QRect(1770, 1530, 9480, 4125) << std::optional<QColor>();
+    QTest::newRow("Form6") << widgets::WindowId::Legend << "アイコンの説明"
+                           << QRect(3420, 1710, 3960, 4110) << lightGrey;
+    QTest::newRow("Form7") << widgets::WindowId::MultiplierInput << "倍数入力ウインドゥ"
                            << QRect(3780, 2310, 4680, 2310) << std::optional<QColor>();
 }
 
 void HelpWindowsTest::window()
 {
-    QFETCH(WindowId, id);
+    QFETCH(widgets::WindowId, id);
     QFETCH(QString, caption);
     QFETCH(QRect, client);
     QFETCH(std::optional<QColor>, background);
@@ -106,9 +109,9 @@ void HelpWindowsTest::window()
         QCOMPARE(window->objectName(), QString(QTest::currentDataTag()));
         QCOMPARE(window->windowTitle(), caption);
         QVERIFY(window->isWindow());
-        QCOMPARE(window->parentWidget(), shell_->window(WindowId::Form1));
-        QCOMPARE(window->geometry(),
-                 twips::rect(client.left(), client.top(), client.width(), client.height()));
+        QCOMPARE(window->parentWidget(), shell_->window(widgets::WindowId::Main));
+        QCOMPARE(window->geometry(), widgets::twips::rect(client.left(), client.top(),
+                                                          client.width(), client.height()));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         // No icon of its own, and not the main window's either.
         QVERIFY(window->windowIcon().isNull());
@@ -121,56 +124,56 @@ void HelpWindowsTest::window()
 
 void HelpWindowsTest::texts_data()
 {
-    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<widgets::WindowId>("id");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
 
-    const auto row = [](WindowId id, const char* control, const QString& text) {
+    const auto row = [](widgets::WindowId id, const char* control, const QString& text) {
         QTest::addRow("Form%d %s", int(id) + 1, control) << id << QString(control) << text;
     };
-    row(WindowId::Form2, "Frame1", "バージョン情報");
-    row(WindowId::Form2, "Command1", "OK");
-    row(WindowId::Form2, "Label4", "ハカリドン");
-    row(WindowId::Form2, "Label3", "Version 2.0");
-    row(WindowId::Form2, "Label2", "1995.11.19    By ハカリドン制作室  ");
-    row(WindowId::Form2, "Label1", "化学を学ぶ人へ");
+    row(widgets::WindowId::About, "Frame1", "バージョン情報");
+    row(widgets::WindowId::About, "Command1", "OK");
+    row(widgets::WindowId::About, "Label4", "ハカリドン");
+    row(widgets::WindowId::About, "Label3", "Version 2.0");
+    row(widgets::WindowId::About, "Label2", "1995.11.19    By ハカリドン制作室  ");
+    row(widgets::WindowId::About, "Label1", "化学を学ぶ人へ");
 
-    row(WindowId::Form3, "Command1", "OK");
-    row(WindowId::Form3, "Label5", "バージョン情報");
-    row(WindowId::Form3, "Label4", "このソフトの使い方");
-    row(WindowId::Form3, "Label3", "画面の見方");
-    row(WindowId::Form3, "Label2", "を求めるツールです。");
-    row(WindowId::Form3, "Label1", "このソフトはアンモニアなどの多数の原子の総質量");
+    row(widgets::WindowId::HelpIndex, "Command1", "OK");
+    row(widgets::WindowId::HelpIndex, "Label5", "バージョン情報");
+    row(widgets::WindowId::HelpIndex, "Label4", "このソフトの使い方");
+    row(widgets::WindowId::HelpIndex, "Label3", "画面の見方");
+    row(widgets::WindowId::HelpIndex, "Label2", "を求めるツールです。");
+    row(widgets::WindowId::HelpIndex, "Label1", "このソフトはアンモニアなどの多数の原子の総質量");
 
-    row(WindowId::Form4, "Command1", "OK");
-    row(WindowId::Form4, "Label9", "←倍率を設定する時はここを押してください");
-    row(WindowId::Form4, "Label8", "2");
-    row(WindowId::Form4, "Label7",
+    row(widgets::WindowId::UsageGuide, "Command1", "OK");
+    row(widgets::WindowId::UsageGuide, "Label9", "←倍率を設定する時はここを押してください");
+    row(widgets::WindowId::UsageGuide, "Label8", "2");
+    row(widgets::WindowId::UsageGuide, "Label7",
         "原子量を計算する時の倍率設定 ウインドウです。例えば、O   "
         "なら、×2 をクリックしてOのボタンをクリックすれば良いわけです。");
-    row(WindowId::Form4, "Label6", "原子量");
-    row(WindowId::Form4, "Label5", "元素名");
-    row(WindowId::Form4, "Label4", "原子番号");
-    row(WindowId::Form4, "Label3", "元素記号");
-    row(WindowId::Form4, "Label2", "現在選択している元素の情報です。");
-    row(WindowId::Form4, "Label1", "現在選択している元素とその倍率を表示します。");
+    row(widgets::WindowId::UsageGuide, "Label6", "原子量");
+    row(widgets::WindowId::UsageGuide, "Label5", "元素名");
+    row(widgets::WindowId::UsageGuide, "Label4", "原子番号");
+    row(widgets::WindowId::UsageGuide, "Label3", "元素記号");
+    row(widgets::WindowId::UsageGuide, "Label2", "現在選択している元素の情報です。");
+    row(widgets::WindowId::UsageGuide, "Label1", "現在選択している元素とその倍率を表示します。");
 
-    row(WindowId::Form5, "Label1", "");
+    row(widgets::WindowId::ScreenGuide, "Label1", "");
 
-    row(WindowId::Form6, "Command1", "Ok");
-    row(WindowId::Form6, "Label1", "単体は室温で固体");
-    row(WindowId::Form6, "Label2", "単体は室温で気体");
-    row(WindowId::Form6, "Label3", "単体は室温で液体");
-    row(WindowId::Form6, "Label5", "金属元素（他は非金属元素）");
-    row(WindowId::Form6, "Label6", "単体は室温で液体");
-    row(WindowId::Form6, "Label9", "ランタノイドとアクチノイドが格納されています");
-    row(WindowId::Form6, "Label10", "ソフトを終了します");
-    row(WindowId::Form6, "Label11", "アイコン化します");
+    row(widgets::WindowId::Legend, "Command1", "Ok");
+    row(widgets::WindowId::Legend, "Label1", "単体は室温で固体");
+    row(widgets::WindowId::Legend, "Label2", "単体は室温で気体");
+    row(widgets::WindowId::Legend, "Label3", "単体は室温で液体");
+    row(widgets::WindowId::Legend, "Label5", "金属元素（他は非金属元素）");
+    row(widgets::WindowId::Legend, "Label6", "単体は室温で液体");
+    row(widgets::WindowId::Legend, "Label9", "ランタノイドとアクチノイドが格納されています");
+    row(widgets::WindowId::Legend, "Label10", "ソフトを終了します");
+    row(widgets::WindowId::Legend, "Label11", "アイコン化します");
 }
 
 void HelpWindowsTest::texts()
 {
-    QFETCH(WindowId, id);
+    QFETCH(widgets::WindowId, id);
     QFETCH(QString, control);
     QFETCH(QString, text);
 
@@ -183,22 +186,23 @@ void HelpWindowsTest::texts()
 
 void HelpWindowsTest::pointers_data()
 {
-    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<widgets::WindowId>("id");
     QTest::addColumn<QStringList>("withUpArrow");
 
-    QTest::newRow("Form2") << WindowId::Form2 << QStringList();
-    QTest::newRow("Form3") << WindowId::Form3 << QStringList{"Image1", "Label3", "Label4"};
-    QTest::newRow("Form4") << WindowId::Form4 << QStringList{"Image4"};
-    QTest::newRow("Form5") << WindowId::Form5
+    QTest::newRow("Form2") << widgets::WindowId::About << QStringList();
+    QTest::newRow("Form3") << widgets::WindowId::HelpIndex
+                           << QStringList{"Image1", "Label3", "Label4"};
+    QTest::newRow("Form4") << widgets::WindowId::UsageGuide << QStringList{"Image4"};
+    QTest::newRow("Form5") << widgets::WindowId::ScreenGuide
                            << QStringList{"Image1", "Image11", "Image2", "Image3", "Image4",
                                           "Image5", "Image6",  "Image7", "Image8", "Image9"};
-    QTest::newRow("Form6") << WindowId::Form6 << QStringList();
-    QTest::newRow("Form7") << WindowId::Form7 << QStringList();
+    QTest::newRow("Form6") << widgets::WindowId::Legend << QStringList();
+    QTest::newRow("Form7") << widgets::WindowId::MultiplierInput << QStringList();
 }
 
 void HelpWindowsTest::pointers()
 {
-    QFETCH(WindowId, id);
+    QFETCH(widgets::WindowId, id);
     QFETCH(QStringList, withUpArrow);
 
     withWindow(id, [&](QWidget* window) {
@@ -214,18 +218,18 @@ void HelpWindowsTest::pointers()
 
 void HelpWindowsTest::picturesAndAreasHaveNamesTextsDoNot_data()
 {
-    QTest::addColumn<WindowId>("id");
-    for (WindowId id : auxiliaryWindows)
+    QTest::addColumn<widgets::WindowId>("id");
+    for (widgets::WindowId id : auxiliaryWindows)
         QTest::addRow("Form%d", int(id) + 1) << id;
 }
 
 void HelpWindowsTest::picturesAndAreasHaveNamesTextsDoNot()
 {
-    QFETCH(WindowId, id);
+    QFETCH(widgets::WindowId, id);
 
     withWindow(id, [&](QWidget* window) {
         QStringList wrong;
-        for (PictureControl* picture : window->findChildren<PictureControl*>())
+        for (widgets::PictureControl* picture : window->findChildren<widgets::PictureControl*>())
             if (picture->accessibleName().isEmpty())
                 wrong << picture->objectName() + " has no name";
         for (QWidget* control : window->findChildren<QWidget*>())
@@ -238,7 +242,7 @@ void HelpWindowsTest::picturesAndAreasHaveNamesTextsDoNot()
 
 void HelpWindowsTest::guideStatusLine()
 {
-    withWindow(WindowId::Form5, [&](QWidget* guide) {
+    withWindow(widgets::WindowId::ScreenGuide, [&](QWidget* guide) {
         auto* statusLine = guide->findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(statusLine->text().isEmpty());
         for (int click = 1; click <= 2; ++click) {
@@ -248,19 +252,20 @@ void HelpWindowsTest::guideStatusLine()
         // The status line lies over the picture, so a click on it does not close the guide.
         QCOMPARE(walk::outcomeOf(*shell_, guide, QStringLiteral("Label1")), walk::nothing);
         QCOMPARE(statusLine->text(), QStringLiteral("アイコン化します"));
-        QVERIFY(!shell_->window(WindowId::Form1)->isMinimized());
+        QVERIFY(!shell_->window(widgets::WindowId::Main)->isMinimized());
     });
     // Built afresh: the status line is empty again.
-    withWindow(WindowId::Form5, [](QWidget* guide) {
+    withWindow(widgets::WindowId::ScreenGuide, [](QWidget* guide) {
         QVERIFY(guide->findChild<QLabel*>(QStringLiteral("Label1"))->text().isEmpty());
     });
 }
 
 void HelpWindowsTest::usageClickAreaOnlyExplains()
 {
-    const QString indicator =
-        shell_->window(WindowId::Form1)->findChild<QLabel*>(QStringLiteral("kakeru"))->text();
-    withWindow(WindowId::Form4, [&](QWidget* usage) {
+    const QString indicator = shell_->window(widgets::WindowId::Main)
+                                  ->findChild<QLabel*>(QStringLiteral("kakeru"))
+                                  ->text();
+    withWindow(widgets::WindowId::UsageGuide, [&](QWidget* usage) {
         QCOMPARE(walk::outcomeOf(*shell_, usage, QStringLiteral("Image4")),
                  walk::message("ここを押すと倍率設定ウインドウが出ます。（入力は数字だけでおねが"
                                "いします）",
@@ -270,23 +275,25 @@ void HelpWindowsTest::usageClickAreaOnlyExplains()
     });
     QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
     QCOMPARE(shell_->state().multiplier, std::int16_t(0));
-    QCOMPARE(shell_->window(WindowId::Form1)->findChild<QLabel*>(QStringLiteral("kakeru"))->text(),
+    QCOMPARE(shell_->window(widgets::WindowId::Main)
+                 ->findChild<QLabel*>(QStringLiteral("kakeru"))
+                 ->text(),
              indicator);
 }
 
 void HelpWindowsTest::guidePictureShowsTheMainWindow()
 {
-    withWindow(WindowId::Form5, [&](QWidget* guide) {
-        auto* picture = guide->findChild<PictureControl*>(QStringLiteral("Image1"));
+    withWindow(widgets::WindowId::ScreenGuide, [&](QWidget* guide) {
+        auto* picture = guide->findChild<widgets::PictureControl*>(QStringLiteral("Image1"));
         const QImage image = picture->picture().toImage();
         QCOMPARE(image.size(), QSize(634, 276) * picture->devicePixelRatioF());
         // The pictured title bar is dark, the empty band above the strip light grey.
         QVERIFY(qGray(image.pixel(300, 8)) < 64);
         QCOMPARE(QColor(image.pixel(300, 185)), QColor(192, 192, 192));
     });
-    for (WindowId id : {WindowId::Form2, WindowId::Form3}) {
+    for (widgets::WindowId id : {widgets::WindowId::About, widgets::WindowId::HelpIndex}) {
         withWindow(id, [&](QWidget* window) {
-            auto* miniature = window->findChild<PictureControl*>(QStringLiteral("Image1"));
+            auto* miniature = window->findChild<widgets::PictureControl*>(QStringLiteral("Image1"));
             const QImage image = miniature->picture().toImage();
             QCOMPARE(image.size(), QSize(120, 70) * miniature->devicePixelRatioF());
             QVERIFY2(image.pixel(2, 2) != image.pixel(60, 50), "the miniature is one colour");

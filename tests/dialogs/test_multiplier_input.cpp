@@ -1,6 +1,6 @@
 #include "app/start_up.h"
-#include "app/window_shell.h"
 #include "support/modal.h"
+#include "ui/common/window_shell.h"
 #include "walk.h"
 
 #include <QAbstractButton>
@@ -54,7 +54,7 @@ private slots:
     void helpReturnsWithTypedTextUntouched();
 
 private:
-    QWidget* form1() const { return shell_->window(WindowId::Form1); }
+    QWidget* form1() const { return shell_->window(widgets::WindowId::Main); }
     QString option7Caption() const
     {
         return form1()->findChild<QAbstractButton*>(QStringLiteral("Option7"))->text();
@@ -68,13 +68,12 @@ private:
     // Types into the box and clicks the pictured OK button; returns what that did.
     QString confirm(QWidget* window, QLineEdit* box, const QString& typed);
 
-    std::unique_ptr<WindowShell> shell_;
+    std::unique_ptr<widgets::WindowShell> shell_;
 };
 
 void MultiplierInputTest::init()
 {
-    shell_ = std::make_unique<WindowShell>();
-    startProgram(*shell_);
+    shell_ = app::startProgram();
 }
 
 void MultiplierInputTest::withInputWindow(const std::function<void(QWidget*, QLineEdit*)>& inWindow)

@@ -1,5 +1,5 @@
 #include "app/start_up.h"
-#include "app/window_shell.h"
+#include "ui/common/window_shell.h"
 #include "walk.h"
 
 #include <QtTest>
@@ -107,8 +107,8 @@ void WindowTransitionsTest::transition()
     QFETCH(QPoint, at);
     QFETCH(QString, outcome);
 
-    WindowShell shell;
-    startProgram(shell);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
 
     QString seen = QStringLiteral("the path did not lead to a window");
     walk::through(shell, path,
@@ -116,7 +116,7 @@ void WindowTransitionsTest::transition()
     QCOMPARE(seen, outcome);
     QCOMPARE(shell.openAuxiliaryCount(), 0);
     QVERIFY(!shell.hasEnded());
-    QVERIFY(shell.window(WindowId::Form1)->isVisible());
+    QVERIFY(shell.window(widgets::WindowId::Main)->isVisible());
 }
 
 QTEST_MAIN(WindowTransitionsTest)

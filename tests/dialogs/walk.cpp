@@ -1,7 +1,7 @@
 #include "walk.h"
 
-#include "app/window_shell.h"
 #include "support/modal.h"
+#include "ui/common/window_shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +33,7 @@ void activate(QWidget* window, const QString& control, QPoint at)
 
 namespace {
 
-void onward(WindowShell& shell, QWidget* window, const QStringList& path, int step,
+void onward(widgets::WindowShell& shell, QWidget* window, const QStringList& path, int step,
             const std::function<void(QWidget*)>& atTop)
 {
     if (step == path.size()) {
@@ -50,10 +50,10 @@ void onward(WindowShell& shell, QWidget* window, const QStringList& path, int st
 
 } // namespace
 
-void through(WindowShell& shell, const QStringList& path,
+void through(widgets::WindowShell& shell, const QStringList& path,
              const std::function<void(QWidget*)>& atTop)
 {
-    onward(shell, shell.window(WindowId::Form1), path, 0, atTop);
+    onward(shell, shell.window(widgets::WindowId::Main), path, 0, atTop);
 }
 
 QString opens(const QString& window, const QString& over, int depth)
@@ -66,7 +66,7 @@ QString message(const QString& text, const QString& title)
     return QStringLiteral("message \"%1\" titled \"%2\"").arg(text, title);
 }
 
-QString outcomeOf(WindowShell& shell, QWidget* window, const QString& control, QPoint at)
+QString outcomeOf(widgets::WindowShell& shell, QWidget* window, const QString& control, QPoint at)
 {
     const QPointer<QWidget> watched = window;
     const QString name = window->objectName();

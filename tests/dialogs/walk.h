@@ -7,7 +7,9 @@
 #include <functional>
 
 class QWidget;
+namespace widgets {
 class WindowShell;
+}
 
 // Helpers to drive the real windows of the program as a user would.
 namespace walk {
@@ -21,12 +23,13 @@ void activate(QWidget* window, const QString& control, QPoint at = {});
 // control of the window before, then runs atTop on the last one opened (the main window for
 // an empty path). Every window opened is closed again on the way back, and each return is
 // checked to come back to the window below.
-void through(WindowShell& shell, const QStringList& path,
+void through(widgets::WindowShell& shell, const QStringList& path,
              const std::function<void(QWidget*)>& atTop);
 
 // What activating the control did, in words: the window opened (over which window, at which
 // depth, and where the program came back to), the message shown, whether the window closed.
-QString outcomeOf(WindowShell& shell, QWidget* window, const QString& control, QPoint at = {});
+QString outcomeOf(widgets::WindowShell& shell, QWidget* window, const QString& control,
+                  QPoint at = {});
 
 QString opens(const QString& window, const QString& over, int depth);
 QString message(const QString& text, const QString& title);

@@ -8,9 +8,8 @@
 #include <QRadioButton>
 
 RunningProgram::RunningProgram()
-    : shell_(std::make_unique<WindowShell>())
+    : shell_(app::startProgram())
 {
-    startProgram(*shell_);
     QWidget* main = mainWindow();
     main->activateWindow();
     if (!QTest::qWaitForWindowExposed(main))

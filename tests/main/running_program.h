@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_shell.h"
+#include "ui/common/window_shell.h"
 
 #include <QString>
 #include <QTest>
@@ -16,9 +16,9 @@ class RunningProgram {
 public:
     RunningProgram();
 
-    WindowShell& shell() { return *shell_; }
+    widgets::WindowShell& shell() { return *shell_; }
     chem::FormulaAccumulator& state() { return shell_->state(); }
-    QWidget* mainWindow() const { return shell_->window(WindowId::Form1); }
+    QWidget* mainWindow() const { return shell_->window(widgets::WindowId::Main); }
     QWidget* client() const;
 
     // A control of the main window by its name; fails the test when it does not exist.
@@ -47,7 +47,7 @@ public:
 
 private:
     QPoint centreInWindow(const QString& name) const;
-    std::unique_ptr<WindowShell> shell_;
+    std::unique_ptr<widgets::WindowShell> shell_;
 };
 
 // The base of the main window's tests: every test function meets a freshly started program.

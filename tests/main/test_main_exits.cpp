@@ -24,7 +24,7 @@ struct Ending {
 Ending runUntilEnded(RunningProgram& program, const std::function<void()>& trigger)
 {
     Ending ending;
-    QSignalSpy ended(&program.shell(), &WindowShell::programEnded);
+    QSignalSpy ended(&program.shell(), &widgets::WindowShell::programEnded);
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

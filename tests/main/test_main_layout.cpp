@@ -1,6 +1,6 @@
 #include "running_program.h"
 
-#include "ui/common/fonts.h"
+#include "assets/fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,9 +281,10 @@ void MainLayoutTest::fontsAndColours_data()
     QTest::addColumn<bool>("green");
 
     // The named face, or the substitute that this system draws instead.
-    const QString gothic = fonts::face(fonts::gothic, 9).family();
-    const QString mincho = fonts::face(fonts::mincho, 9).family();
-    const QString standardMincho = fonts::face(fonts::standardMincho, 9).family();
+    const QString gothic = pictures::fonts::face(pictures::fonts::gothic, 9).family();
+    const QString mincho = pictures::fonts::face(pictures::fonts::mincho, 9).family();
+    const QString standardMincho =
+        pictures::fonts::face(pictures::fonts::standardMincho, 9).family();
     const int top = Qt::AlignTop;
     QTest::newRow("Label3") << "Label3" << gothic << 24 << false << (top | Qt::AlignRight) << true;
     QTest::newRow("Label4") << "Label4" << gothic << 24 << false << (top | Qt::AlignLeft) << true;

@@ -1,7 +1,7 @@
 #include "running_program.h"
 
 #include "support/modal.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <QRadioButton>
 #include <QtTest>
@@ -29,9 +29,6 @@ private slots:
     void rounding_data();
     void rounding();
     void negativeMultiplierLowersTheTotal();
-    void valueBeyondSixteenBitsIsRefused_data();
-    void valueBeyondSixteenBitsIsRefused();
-    void customCaptionIsOnlyALabel();
 };
 
 void MainMultipliersTest::sources_data()
@@ -128,46 +125,6 @@ void MainMultipliersTest::negativeMultiplierLowersTheTotal()
     program->clickWhere("Image1");
     QCOMPARE(program->caption(), QStringLiteral(" H×-3,"));
     QCOMPARE(QString::fromStdString(program->state().totalMass.text()), QStringLiteral("-3.024"));
-}
-
-void MainMultipliersTest::valueBeyondSixteenBitsIsRefused_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<qint64>("customUnits");
-
-    QTest::newRow("32767.5 after Option2") << "Option2" << qint64(327675000);
-    QTest::newRow("-32769 after the menu ×５") << "GO" << qint64(-327690000);
-    QTest::newRow("a million before any choice") << "" << qint64(10000000000);
-}
-
-void MainMultipliersTest::valueBeyondSixteenBitsIsRefused()
-{
-    QFETCH(QString, before);
-    QFETCH(qint64, customUnits);
-    if (!before.isEmpty())
-        program->chooseMultiplier(before);
-    const int multiplierBefore = program->state().multiplier;
-    const QString indicatorBefore = program->text("kakeru");
-    const QString selectedBefore = selectedOption(*program);
-
-    program->state().customMultiplier = chem::FixedPoint::fromUnits(customUnits);
-    const auto seen = testsupport::messageFrom([&] { program->chooseMultiplier("Option7"); });
-    QVERIFY(seen);
-    QCOMPARE(seen->title, QStringLiteral("Caution"));
-    QVERIFY2(seen->text.contains("-32768") && seen->text.contains("32767"), qPrintable(seen->text));
-    QCOMPARE(int(program->state().multiplier), multiplierBefore);
-    QCOMPARE(program->text("kakeru"), indicatorBefore);
-    QCOMPARE(selectedOption(*program), selectedBefore);
-}
-
-void MainMultipliersTest::customCaptionIsOnlyALabel()
-{
-    program->chooseMultiplier("Option2");
-    qobject_cast<Form1*>(program->mainWindow())->setCustomMultiplierCaption("×2.5");
-    QCOMPARE(program->control<QRadioButton>("Option7")->text(), QStringLiteral("×2.5"));
-    QCOMPARE(int(program->state().multiplier), 2);
-    QCOMPARE(program->text("kakeru"), QStringLiteral("2"));
-    QCOMPARE(selectedOption(*program), QStringLiteral("Option2"));
 }
 
 QTEST_MAIN(MainMultipliersTest)

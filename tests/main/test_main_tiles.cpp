@@ -105,7 +105,7 @@ void MainTilesTest::everyTileStandsInItsPlace()
     QCOMPARE(expected.size(), 105);
     QSet<QString> names;
     for (const ExpectedTile& tile : expected) {
-        auto* picture = program->control<PictureControl>(tile.name);
+        auto* picture = program->control<widgets::PictureControl>(tile.name);
         QVERIFY(picture);
         names.insert(tile.name);
         QVERIFY2(namedContainer(picture) == tile.container, qPrintable(tile.name));
@@ -117,7 +117,7 @@ void MainTilesTest::everyTileStandsInItsPlace()
     }
     QCOMPARE(names.size(), 105);
     QCOMPARE(int(program->mainWindow()
-                     ->findChildren<PictureControl*>(
+                     ->findChildren<widgets::PictureControl*>(
                          QRegularExpression("^Image([1-9]|[1-9][0-9]|10[0-5])$"))
                      .size()),
              105);
@@ -152,7 +152,7 @@ void MainTilesTest::plateStyleFollowsTheClass()
         const PlateStyle style = expectedStyle(symbol);
         QVERIFY2(mainwindow::plateStyle(entry) == style, qPrintable(name));
 
-        auto* picture = program->control<PictureControl>(name);
+        auto* picture = program->control<widgets::PictureControl>(name);
         QPixmap drawn = picture->picture();
         QPixmap expected(drawn.size());
         expected.setDevicePixelRatio(drawn.devicePixelRatio());

@@ -1,6 +1,6 @@
 #include "assets/app_icon.h"
+#include "assets/fonts.h"
 #include "assets/pictures.h"
-#include "ui/common/fonts.h"
 
 #include <QSet>
 #include <QtTest>
@@ -113,7 +113,7 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { fonts::registerFontSubstitutes(); }
+    void initTestCase() { pictures::fonts::registerFontSubstitutes(); }
 
     void plateStyles_data()
     {

@@ -6,9 +6,9 @@
 #include "soak/quiet_offscreen.h"
 
 #include "app/start_up.h"
-#include "app/window_shell.h"
 #include "support/modal.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,7 +31,8 @@ void closeAsUser(QWidget* window, bool byFrame)
         // The guide's picture closes it where no click area lies: on the pictured title bar.
         auto* picture = window->findChild<QWidget*>(QStringLiteral("Image1"));
         QVERIFY2(picture, "Form5 has no Image1");
-        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, twips::point(1500, 150));
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier,
+                          widgets::twips::point(1500, 150));
     } else if (name == QLatin1String("Form7")) {
         auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
         auto* confirm = window->findChild<QWidget*>(QStringLiteral("Image3"));
@@ -56,7 +57,7 @@ qsizetype liveWidgets()
 
 } // namespace
 
-Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(widgets::WindowId)
 
 class NoGrowthTest : public QObject {
     Q_OBJECT
@@ -68,20 +69,20 @@ private slots:
 
 void NoGrowthTest::openAndCloseManyTimes_data()
 {
-    QTest::addColumn<WindowId>("id");
-    QTest::newRow("Form2") << WindowId::Form2;
-    QTest::newRow("Form3") << WindowId::Form3;
-    QTest::newRow("Form4") << WindowId::Form4;
-    QTest::newRow("Form5") << WindowId::Form5;
-    QTest::newRow("Form6") << WindowId::Form6;
-    QTest::newRow("Form7") << WindowId::Form7;
+    QTest::addColumn<widgets::WindowId>("id");
+    QTest::newRow("Form2") << widgets::WindowId::About;
+    QTest::newRow("Form3") << widgets::WindowId::HelpIndex;
+    QTest::newRow("Form4") << widgets::WindowId::UsageGuide;
+    QTest::newRow("Form5") << widgets::WindowId::ScreenGuide;
+    QTest::newRow("Form6") << widgets::WindowId::Legend;
+    QTest::newRow("Form7") << widgets::WindowId::MultiplierInput;
 }
 
 void NoGrowthTest::openAndCloseManyTimes()
 {
-    QFETCH(WindowId, id);
-    WindowShell shell;
-    startProgram(shell);
+    QFETCH(widgets::WindowId, id);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
 
     int opened = 0;
     auto openAndClose = [&](int round) {

@@ -6,7 +6,7 @@
 #include "soak/quiet_offscreen.h"
 
 #include "app/start_up.h"
-#include "app/window_shell.h"
+#include "ui/common/window_shell.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -28,8 +28,8 @@ void SoakTest::randomActionsKeepTheRules()
     const quint32 seed = seedGiven ? given : QRandomGenerator::global()->generate();
     qInfo("%d random actions, seed %u", steps, seed);
 
-    WindowShell shell;
-    startProgram(shell);
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
     robustness::RandomUser user(shell, seed);
     const QString failure = user.run(steps);
     qInfo("actions: %s", qPrintable(user.summary()));

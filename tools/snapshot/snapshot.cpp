@@ -2,7 +2,7 @@
 // rows shown, at scale 1 and 2. It takes nothing from its command line, so the pictures
 // always show the same thing.
 #include "app/start_up.h"
-#include "app/window_shell.h"
+#include "ui/common/window_shell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,10 +46,9 @@ int renderAt(const Scale& scale, char* program)
     qputenv("QT_SCALE_FACTOR", scale.factor);
     int argc = 1;
     char* argv[] = {program, nullptr};
-    QApplication app(argc, argv);
-    WindowShell shell;
-    startProgram(shell);
-    QWidget* form1 = shell.window(WindowId::Form1);
+    QApplication application(argc, argv);
+    const auto shell = app::startProgram();
+    QWidget* form1 = shell->window(widgets::WindowId::Main);
     if (!save(form1, QStringLiteral("form1"), scale))
         return 1;
 

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace widgets {
+
 void ClickTracker::press(const QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
@@ -16,3 +18,5 @@ bool ClickTracker::release(const QMouseEvent* event, const QWidget* widget)
     return wasPressed && event->button() == Qt::LeftButton &&
            widget->rect().contains(event->position().toPoint());
 }
+
+} // namespace widgets

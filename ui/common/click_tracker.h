@@ -3,6 +3,8 @@
 class QMouseEvent;
 class QWidget;
 
+namespace widgets {
+
 // Tells a click from other mouse events: a press and a release of the left button, both
 // inside the widget. The second press of a double-click is not a click, so a double-click
 // counts once; a press released outside counts not at all.
@@ -16,3 +18,5 @@ public:
 private:
     bool pressed_ = false;
 };
+
+} // namespace widgets

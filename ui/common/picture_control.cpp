@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace widgets {
+
 PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent)
 {
@@ -56,3 +58,5 @@ void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
 {
     clicks_.cancel();
 }
+
+} // namespace widgets

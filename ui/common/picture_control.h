@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace widgets {
+
 // A picture control or, without a picture, an invisible click area. The picture is drawn by
 // code in device-independent pixels and rendered once for the screen's pixel ratio, so it
 // stays sharp at any scale and costs nothing on later paints.
@@ -36,3 +38,5 @@ private:
     QPixmap cache_;
     ClickTracker clicks_;
 };
+
+} // namespace widgets

@@ -6,7 +6,7 @@
 
 // Places and sizes of the windows are kept in twips, as the layouts were designed; they
 // become device-independent pixels here and nowhere else (15 twips to the pixel).
-namespace twips {
+namespace widgets::twips {
 
 inline constexpr int perPixel = 15;
 
@@ -27,4 +27,4 @@ constexpr QRect rect(int left, int top, int width, int height)
     return {point(left, top), size(width, height)};
 }
 
-} // namespace twips
+} // namespace widgets::twips

@@ -7,27 +7,31 @@
 
 namespace dialogs {
 
-AuxWindow::AuxWindow(WindowShell& shell, const WindowLook& look, QWidget* parent)
+AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& description,
+                     QWidget* parent)
     // Only a close button: a modal window that could be minimised or maximised would hide
     // the one the user has to come back to.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , shell_(shell)
 {
+    const WindowLook& look = description.look;
     setObjectName(QString::fromLatin1(look.name));
     setWindowTitle(QString::fromUtf16(look.caption));
     // A null icon of its own, so that the window does not take the main window's.
     setWindowIcon(QIcon());
     const Geometry& client = look.client;
     // The geometry of a top-level widget is its client area, as the layouts give it.
-    setGeometry(twips::rect(client.left, client.top, client.width, client.height));
-    setFixedSize(twips::size(client.width, client.height));
+    setGeometry(widgets::twips::rect(client.left, client.top, client.width, client.height));
+    setFixedSize(widgets::twips::size(client.width, client.height));
     if (look.background) {
         QPalette colours = palette();
         colours.setColor(QPalette::Window, QColor::fromRgb(*look.background));
         setPalette(colours);
         setAutoFillBackground(true);
     }
+    addControls(*this, description.controls);
+    addLinks(*this, shell, description.links);
 }
 
 } // namespace dialogs

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "controls.h"
+#include "links.h"
+
 #include <QRgb>
 #include <QWidget>
 
 #include <optional>
+#include <span>
 
+namespace widgets {
 class WindowShell;
+}
 
 namespace dialogs {
-
-// A place and size in twips, relative to the container's client area.
-struct Geometry {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 struct WindowLook {
     const char* name;
@@ -24,19 +22,36 @@ struct WindowLook {
     std::optional<QRgb> background;
 };
 
+// An auxiliary window as its tables describe it: its look, its controls (the one listed first
+// lies on top) and what clicks on them do.
+struct WindowDescription {
+    WindowLook look;
+    std::span<const ControlSpec> controls;
+    std::span<const Link> links = {};
+};
+
 // What the auxiliary windows share: a top-level window over the one that opened it, at its
-// stored place and size, with a fixed border, its caption and no icon of its own. Closing it
-// through its frame only closes it; the shell discards it.
+// stored place and size, with a fixed border, its caption and no icon of its own, holding the
+// controls of its description. Closing it through its frame only closes it; the shell
+// discards it. Windows that are pure data are this class itself; the others add their one
+// extra step in a subclass.
 class AuxWindow : public QWidget {
     Q_OBJECT
 public:
-    AuxWindow(WindowShell& shell, const WindowLook& look, QWidget* parent);
+    AuxWindow(widgets::WindowShell& shell, const WindowDescription& description, QWidget* parent);
 
 protected:
-    WindowShell& shell() { return shell_; }
+    widgets::WindowShell& shell() { return shell_; }
+    // A control of this window's description by its name.
+    template <class Control> Control* control(const char* name) const
+    {
+        auto* found = findChild<Control*>(QString::fromLatin1(name));
+        Q_ASSERT_X(found, "AuxWindow::control", name);
+        return found;
+    }
 
 private:
-    WindowShell& shell_;
+    widgets::WindowShell& shell_;
 };
 
 } // namespace dialogs

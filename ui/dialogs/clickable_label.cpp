@@ -1,5 +1,7 @@
 #include "clickable_label.h"
 
+namespace dialogs {
+
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     clicks_.press(event);
@@ -10,3 +12,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     if (clicks_.release(event, this))
         emit clicked();
 }
+
+} // namespace dialogs

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace dialogs {
+
 // A label that reports a click. Every label
 // of the help windows is one, so that a click on a label never falls through to what lies
 // beneath it; the windows connect only the labels that are links.
@@ -20,5 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    ClickTracker clicks_;
+    widgets::ClickTracker clicks_;
 };
+
+} // namespace dialogs

@@ -1,7 +1,7 @@
 #include "controls.h"
 
+#include "assets/fonts.h"
 #include "clickable_label.h"
-#include "ui/common/fonts.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
 
@@ -20,7 +20,7 @@ QWidget* makeLabel(const ControlSpec& spec, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(spec.wrap);
     if (spec.font.family)
-        label->setFont(fonts::face(spec.font.family, spec.font.points));
+        label->setFont(pictures::fonts::face(spec.font.family, spec.font.points));
     if (spec.colour) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, QColor::fromRgb(*spec.colour));
@@ -48,7 +48,7 @@ QWidget* makeTextBox(QWidget* parent)
 
 QWidget* makePicture(const ControlSpec& spec, QWidget* parent)
 {
-    auto* picture = new PictureControl(parent);
+    auto* picture = new widgets::PictureControl(parent);
     if (spec.draw)
         picture->setDrawing(spec.draw);
     return picture;
@@ -89,10 +89,11 @@ QRect placeOf(const ControlSpec& spec)
     const Geometry& g = spec.place;
     if (spec.kind == Kind::Line) {
         // The rectangle holds both end points: a one-pixel-wide line.
-        return QRect(twips::point(g.left, g.top), twips::point(g.left + g.width, g.top + g.height))
+        return QRect(widgets::twips::point(g.left, g.top),
+                     widgets::twips::point(g.left + g.width, g.top + g.height))
             .normalized();
     }
-    return twips::rect(g.left, g.top, g.width, g.height);
+    return widgets::twips::rect(g.left, g.top, g.width, g.height);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "aux_window.h"
-
 #include <QPainter>
 #include <QRgb>
 #include <QSize>
@@ -12,6 +10,14 @@
 class QWidget;
 
 namespace dialogs {
+
+// A place and size in twips, relative to the container's client area.
+struct Geometry {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
 enum class Kind { Label, Button, Frame, TextBox, Picture, ClickArea, Line };
 

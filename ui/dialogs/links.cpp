@@ -1,7 +1,9 @@
 #include "links.h"
 
 #include "clickable_label.h"
+
 #include "ui/common/picture_control.h"
+#include "ui/common/window_shell.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -12,8 +14,8 @@ namespace dialogs {
 
 void onClick(QWidget* control, std::function<void()> action)
 {
-    if (auto* picture = qobject_cast<PictureControl*>(control))
-        QObject::connect(picture, &PictureControl::clicked, picture, std::move(action));
+    if (auto* picture = qobject_cast<widgets::PictureControl*>(control))
+        QObject::connect(picture, &widgets::PictureControl::clicked, picture, std::move(action));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
     else if (auto* label = qobject_cast<ClickableLabel*>(control))
@@ -22,7 +24,7 @@ void onClick(QWidget* control, std::function<void()> action)
         Q_ASSERT_X(false, "onClick", "a control that cannot be clicked");
 }
 
-void addLinks(QWidget& window, WindowShell& shell, std::span<const Link> links)
+void addLinks(QWidget& window, widgets::WindowShell& shell, std::span<const Link> links)
 {
     for (const Link& link : links) {
         QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(link.control));

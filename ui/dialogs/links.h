@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_shell.h"
+#include "ui/common/window_id.h"
 
 #include <functional>
 #include <optional>
@@ -8,7 +8,13 @@
 
 class QWidget;
 
+namespace widgets {
+class WindowShell;
+}
+
 namespace dialogs {
+
+using widgets::WindowId;
 
 // What a click on one control of a help window does, in this order: show a message, open a
 // window over this one, close this window.
@@ -20,7 +26,7 @@ struct Link {
     bool closes = false;
 };
 
-void addLinks(QWidget& window, WindowShell& shell, std::span<const Link> links);
+void addLinks(QWidget& window, widgets::WindowShell& shell, std::span<const Link> links);
 
 // Runs action on every click of the control: a picture, a click area, a button or a label.
 void onClick(QWidget* control, std::function<void()> action);

@@ -1,9 +1,9 @@
 #include "main_window_pictures.h"
 
-#include "app/window_shell.h"
 #include "assets/app_icon.h"
 #include "ui/common/picture_control.h"
-#include "ui/main/form1.h"
+#include "ui/common/window_shell.h"
+#include "ui/main/main_window.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -31,13 +31,13 @@ qreal ratioOf(const QPainter& painter)
 
 // A main window of its own, never shown, brought into the state the picture shows through
 // its own controls: ×12, then calcium.
-void bringInto(Form1& window, Shown shown)
+void bringInto(mainwindow::MainWindow& window, Shown shown)
 {
     if (shown != Shown::Calcium)
         return;
     if (auto* times12 = window.findChild<QAbstractButton*>(QStringLiteral("Option8")))
         times12->click();
-    if (auto* calcium = window.findChild<PictureControl*>(QStringLiteral("Image9")))
+    if (auto* calcium = window.findChild<widgets::PictureControl*>(QStringLiteral("Image9")))
         emit calcium->clicked();
 }
 
@@ -49,8 +49,11 @@ struct Rendered {
 
 Rendered render(Shown shown, qreal ratio)
 {
-    WindowShell shell;
-    Form1 window(shell);
+    // Its shell opens no window: nothing here clicks a control that would open one.
+    widgets::WindowShell shell([](widgets::WindowShell&, widgets::WindowId, QWidget*) {
+        return static_cast<QWidget*>(nullptr);
+    });
+    mainwindow::MainWindow window(shell);
     bringInto(window, shown);
     QWidget* client = window.centralWidget();
     QImage image(client->size() * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -24,6 +24,14 @@ struct LabelEntry {
     bool shownAtStart;
 };
 
+// The labels that code writes to.
+inline constexpr char lastSymbolDisplay[] = "Label3"; // the strip: the symbol last chosen
+inline constexpr char multiplierIndicator[] = "kakeru";
+inline constexpr char symbolDisplay[] = "genso";
+inline constexpr char numberDisplay[] = "banngou";
+inline constexpr char nameDisplay[] = "name1";
+inline constexpr char massDisplay[] = "atai";
+
 // In stacking order from the bottom within each container.
 std::span<const LabelEntry> displayLabels();
 

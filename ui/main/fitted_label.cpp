@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+namespace mainwindow {
+
 namespace {
 
 constexpr int smallestPixelSize = 6;
@@ -25,3 +27,5 @@ void FittedLabel::setFittedText(const QString& text)
     setFont(font);
     setText(text);
 }
+
+} // namespace mainwindow

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace mainwindow {
+
 // A label in a fixed place whose text must not be cut off: where a substitute face runs
 // wider than the face the window was designed with, the text is set a little smaller.
 class FittedLabel : public QLabel {
@@ -14,3 +16,5 @@ public:
 private:
     QFont designedFont_;
 };
+
+} // namespace mainwindow

@@ -1,5 +1,7 @@
 #include "option_button.h"
 
+namespace mainwindow {
+
 OptionButton::OptionButton(const QString& caption, QWidget* frame)
     : QRadioButton(caption, frame)
 {
@@ -17,3 +19,5 @@ void OptionButton::nextCheckState()
 {
     setChecked(true);
 }
+
+} // namespace mainwindow

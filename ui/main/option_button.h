@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+namespace mainwindow {
+
 // An option button of a frame in which each button is a Tab stop of its own, as the window
 // was designed; Qt would make an exclusive group a single stop. The buttons of one frame stay
 // exclusive all the same: choosing one clears the others, and a click never clears a choice.
@@ -13,3 +15,5 @@ public:
 protected:
     void nextCheckState() override;
 };
+
+} // namespace mainwindow

@@ -11,11 +11,12 @@ constexpr std::array<PictureEntry, 7> pictureTable{{
     {"Image106", 0, 2880, 7215, 660, Strip, true, true, false, "表示帯"},
     {"Image111", 7320, 0, 2160, 3555, Panel, true, true, false, "操作パネル"},
     // The two minimise pictures share one place and take turns, blinking.
-    {"Image107", 240, 3240, 630, 195, GreenTriangle, false, false, false, "アイコン化"},
-    {"Image108", 240, 3240, 630, 195, YellowTriangle, false, true, false, "アイコン化"},
+    {greenMinimiseButton, 240, 3240, 630, 195, GreenTriangle, false, false, false, "アイコン化"},
+    {yellowMinimiseButton, 240, 3240, 630, 195, YellowTriangle, false, true, false, "アイコン化"},
     {"Image109", 240, 3000, 630, 195, UnlitLamp, false, true, false, "消えたランプ"},
-    {"Image110", 240, 3000, 630, 195, LitLamp, false, true, false, "終了"},
-    {"Image113", 7560, 0, 1815, 255, ClickArea, false, true, true, "倍率入力ウインドゥを開く"},
+    {exitLamp, 240, 3000, 630, 195, LitLamp, false, true, false, "終了"},
+    {multiplierInputArea, 7560, 0, 1815, 255, ClickArea, false, true, true,
+     "倍率入力ウインドゥを開く"},
 }};
 
 constexpr std::array<FrameEntry, 2> frameTable{{

@@ -27,6 +27,12 @@ struct PictureEntry {
     const char* accessibleName; // UTF-8: what a screen reader says for it
 };
 
+// The pictures and areas that do something when clicked or by themselves.
+inline constexpr char greenMinimiseButton[] = "Image107";
+inline constexpr char yellowMinimiseButton[] = "Image108";
+inline constexpr char exitLamp[] = "Image110";
+inline constexpr char multiplierInputArea[] = "Image113";
+
 // In stacking order from the bottom.
 std::span<const PictureEntry> pictureAreas();
 

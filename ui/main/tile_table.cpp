@@ -91,9 +91,9 @@ QRect tileRect(const TileEntry& tile)
 {
     constexpr int width = 375, height = 270, pitchAcross = 360, pitchDown = 240;
     if (tile.area == Table)
-        return twips::rect(600 + pitchAcross * (tile.column - 1),
-                           480 + pitchDown * (tile.period - 1), width, height);
-    return twips::rect(pitchAcross * (tile.column - 1), 0, width, height);
+        return widgets::twips::rect(600 + pitchAcross * (tile.column - 1),
+                                    480 + pitchDown * (tile.period - 1), width, height);
+    return widgets::twips::rect(pitchAcross * (tile.column - 1), 0, width, height);
 }
 
 } // namespace mainwindow

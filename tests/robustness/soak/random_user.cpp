@@ -3,9 +3,9 @@
 #include "modal_watch.h"
 #include "support/formula_sum.h"
 
-#include "app/window_shell.h"
 #include "chem/decimal_reader.h"
 #include "support/modal.h"
+#include "ui/common/window_shell.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <array>
+#include <utility>
 
 namespace robustness {
 namespace {
@@ -98,7 +99,7 @@ QString customCaptionOf(QWidget* mainWindow)
 
 } // namespace
 
-RandomUser::RandomUser(WindowShell& shell, quint32 seed)
+RandomUser::RandomUser(widgets::WindowShell& shell, quint32 seed)
     : shell_(shell)
     , random_(seed)
     , seed_(seed)
@@ -118,7 +119,7 @@ bool RandomUser::Snapshot::operator==(const Snapshot& other) const
 
 RandomUser::Snapshot RandomUser::snapshot() const
 {
-    QWidget* main = shell_.window(WindowId::Form1);
+    QWidget* main = shell_.window(widgets::WindowId::Main);
     return {shell_.state(), main ? main->windowTitle() : QString(), customCaptionOf(main)};
 }
 
@@ -153,7 +154,7 @@ void RandomUser::fail(const QString& what)
 void RandomUser::check(const QString& description)
 {
     const chem::FormulaAccumulator& state = shell_.state();
-    QWidget* main = shell_.window(WindowId::Form1);
+    QWidget* main = shell_.window(widgets::WindowId::Main);
     if (!main || shell_.hasEnded())
         return fail(description + QStringLiteral(": the program ended"));
     const QString caption = main->windowTitle();
@@ -173,6 +174,13 @@ void RandomUser::check(const QString& description)
                         .arg(QString::fromStdString(state.totalMass.text()),
                              QString::fromStdString(std::get<chem::FixedPoint>(sum).text()),
                              formula.left(200)));
+    if (expectedCustomCaption_ && !shell_.window(widgets::WindowId::MultiplierInput)) {
+        const QString customCaption = customCaptionOf(main);
+        if (customCaption != *std::exchange(expectedCustomCaption_, std::nullopt))
+            return fail(description +
+                        QStringLiteral(": Option7 reads \"%1\" after a confirmed number")
+                            .arg(customCaption));
+    }
     if (shell_.openAuxiliaryCount() > 3)
         return fail(
             description +
@@ -217,7 +225,7 @@ RandomUser::Met RandomUser::step(const QString& description, const std::function
 
 void RandomUser::actOnMainWindow()
 {
-    QWidget* main = shell_.window(WindowId::Form1);
+    QWidget* main = shell_.window(widgets::WindowId::Main);
     if (!main)
         return fail(QStringLiteral("the main window is gone"));
     QList<QWidget*> controls;
@@ -296,7 +304,7 @@ void RandomUser::actOn(QWidget* window)
 // While a window is open above it, the main window takes no input.
 void RandomUser::clickMainWindowBelow(QWidget* window)
 {
-    QWidget* main = shell_.window(WindowId::Form1);
+    QWidget* main = shell_.window(widgets::WindowId::Main);
     const QList<QWidget*> controls = shownControls(main, [](const QString&) { return true; });
     if (controls.isEmpty())
         return;
@@ -401,9 +409,8 @@ void RandomUser::confirmNumber(QWidget* window)
         return fail(description +
                     QStringLiteral(": the custom multiplier became %1")
                         .arg(QString::fromStdString(after.state.customMultiplier.text())));
-    if (after.customCaption != QStringLiteral("×") + text)
-        return fail(description +
-                    QStringLiteral(": Option7 reads \"%1\"").arg(after.customCaption));
+    // The main window shows the typed text once the window has gone.
+    expectedCustomCaption_ = QStringLiteral("×") + text;
     if (after.state.multiplier != before.state.multiplier)
         return fail(description + QStringLiteral(": the multiplier in force changed"));
 }

@@ -8,9 +8,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
+namespace widgets {
 class WindowShell;
+}
 
 namespace robustness {
 
@@ -20,7 +23,7 @@ namespace robustness {
 // must always hold, and stops at the first action that breaks it.
 class RandomUser {
 public:
-    RandomUser(WindowShell& shell, quint32 seed);
+    RandomUser(widgets::WindowShell& shell, quint32 seed);
 
     // Runs that many actions and returns the first broken rule, with the seed and the last
     // actions, or an empty text.
@@ -56,7 +59,7 @@ private:
     Snapshot snapshot() const;
     QString nextTypedText();
 
-    WindowShell& shell_;
+    widgets::WindowShell& shell_;
     QRandomGenerator random_;
     quint32 seed_;
     int stepsLeft_ = 0;
@@ -64,6 +67,8 @@ private:
     QString failure_;
     QStringList trail_;
     QMap<QString, int> counts_;
+    // What the custom option must read once the input window that confirmed it has gone.
+    std::optional<QString> expectedCustomCaption_;
 };
 
 } // namespace robustness

@@ -1,15 +1,16 @@
-#include "form1.h"
+#include "main_window.h"
 
+#include "display_labels.h"
 #include "fitted_label.h"
 #include "picture_areas.h"
 #include "tile_table.h"
 
-#include "app/window_shell.h"
 #include "chem/element_catalogue.h"
 #include "ui/common/picture_control.h"
 
 #include <QHash>
 
+namespace mainwindow {
 namespace {
 
 QString text(std::string_view utf8)
@@ -19,34 +20,34 @@ QString text(std::string_view utf8)
 
 } // namespace
 
-void Form1::wireTiles()
+void MainWindow::wireTiles()
 {
-    using namespace mainwindow;
-    elementDisplay_ = {control<FittedLabel>("genso"), control<FittedLabel>("banngou"),
-                       control<FittedLabel>("name1"), control<FittedLabel>("Label3"),
-                       control<FittedLabel>("atai")};
+    elementDisplay_ = {control<FittedLabel>(symbolDisplay), control<FittedLabel>(numberDisplay),
+                       control<FittedLabel>(nameDisplay), control<FittedLabel>(lastSymbolDisplay),
+                       control<FittedLabel>(massDisplay)};
     // One pass over the pictures, instead of a search through every control for each tile.
-    QHash<QString, PictureControl*> pictures;
-    for (auto* picture : findChildren<PictureControl*>())
+    QHash<QString, widgets::PictureControl*> pictures;
+    for (auto* picture : findChildren<widgets::PictureControl*>())
         pictures.insert(picture->objectName(), picture);
     const auto tilePicture = [&pictures](int imageNumber) {
-        PictureControl* picture = pictures.value(QStringLiteral("Image%1").arg(imageNumber));
-        Q_ASSERT_X(picture, "Form1::wireTiles", "a tile without its picture");
+        widgets::PictureControl* picture =
+            pictures.value(QStringLiteral("Image%1").arg(imageNumber));
+        Q_ASSERT_X(picture, "MainWindow::wireTiles", "a tile without its picture");
         return picture;
     };
     for (const TileEntry& tile : tiles()) {
         if (isBlankCell(tile))
             continue;
         const chem::ElementEntry& element = chem::elementByNumber(tile.atomicNumber);
-        connect(tilePicture(tile.imageNumber), &PictureControl::clicked, this,
+        connect(tilePicture(tile.imageNumber), &widgets::PictureControl::clicked, this,
                 [this, &element] { selectElement(element); });
     }
     for (const SeriesRowEntry& row : seriesRows())
-        connect(tilePicture(row.toggleTile), &PictureControl::clicked, this,
+        connect(tilePicture(row.toggleTile), &widgets::PictureControl::clicked, this,
                 [this, &row] { toggleSeriesRow(row); });
 }
 
-void Form1::selectElement(const chem::ElementEntry& element)
+void MainWindow::selectElement(const chem::ElementEntry& element)
 {
     elementDisplay_.symbol->setFittedText(text(element.symbol));
     elementDisplay_.number->setFittedText(QString::number(element.atomicNumber));
@@ -57,10 +58,12 @@ void Form1::selectElement(const chem::ElementEntry& element)
     showCaption();
 }
 
-void Form1::toggleSeriesRow(const mainwindow::SeriesRowEntry& row)
+void MainWindow::toggleSeriesRow(const SeriesRowEntry& row)
 {
     for (const char* name : {row.name, row.label}) {
         QWidget* widget = control<QWidget>(name);
         widget->setVisible(widget->isHidden());
     }
 }
+
+} // namespace mainwindow

@@ -1,10 +1,11 @@
-#include "form1.h"
+#include "main_window.h"
 
 #include "command_buttons.h"
+#include "display_labels.h"
 #include "main_menu.h"
 #include "mnemonic_phrases.h"
+#include "picture_areas.h"
 
-#include "app/window_shell.h"
 #include "ui/common/picture_control.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace mainwindow {
 namespace {
 
 QString commandName(int number)
@@ -21,9 +23,10 @@ QString commandName(int number)
 
 } // namespace
 
-void Form1::wireCommands(const mainwindow::MainMenu& menu)
+void MainWindow::wireCommands(const MainMenu& menu)
 {
-    using namespace mainwindow;
+    using widgets::PictureControl;
+    using widgets::WindowId;
     connect(control<QPushButton>(commandName(totalButton)), &QPushButton::clicked, this, [this] {
         shell_.showMessage(QString::fromStdString(shell_.state().totalMessage()),
                            QStringLiteral("総質量"));
@@ -36,47 +39,37 @@ void Form1::wireCommands(const mainwindow::MainMenu& menu)
         shell_.state().undoLastChange();
         showCaption();
     });
-    for (const char* minimise : {"Image107", "Image108"})
+    for (const char* minimise : {greenMinimiseButton, yellowMinimiseButton})
         connect(control<PictureControl>(minimise), &PictureControl::clicked, this,
                 &QWidget::showMinimized);
-    connect(control<PictureControl>("Image110"), &PictureControl::clicked, this, [this] {
+    connect(control<PictureControl>(exitLamp), &PictureControl::clicked, this, [this] {
         shell_.showMessage(QStringLiteral("終了します"), QStringLiteral("END"));
         shell_.endProgram();
     });
     connect(menu.end, &QAction::triggered, this, [this] { shell_.endProgram(); });
-
-    const auto openMultiplierInput = [this] { shell_.showModal(WindowId::Form7); };
-    connect(menu.multiplierInput, &QAction::triggered, this, openMultiplierInput);
-    connect(control<PictureControl>("Image113"), &PictureControl::clicked, this,
-            openMultiplierInput);
-    connect(menu.help, &QAction::triggered, this, [this] { shell_.showModal(WindowId::Form3); });
-    connect(menu.version, &QAction::triggered, this, [this] { shell_.showModal(WindowId::Form2); });
+    connect(menu.help, &QAction::triggered, this,
+            [this] { shell_.showModal(WindowId::HelpIndex); });
+    connect(menu.version, &QAction::triggered, this, [this] { shell_.showModal(WindowId::About); });
 
     // Exactly one of the two minimise pictures is shown at start, so they take turns.
-    connect(timer2_, &QTimer::timeout, this, [this] {
-        for (const char* name : {"Image107", "Image108"}) {
+    connect(blinkTimer_, &QTimer::timeout, this, [this] {
+        for (const char* name : {greenMinimiseButton, yellowMinimiseButton}) {
             QWidget* picture = control<QWidget>(name);
             picture->setVisible(picture->isHidden());
         }
     });
-    connect(timer1_, &QTimer::timeout, this, [this] { control<QLabel>("Label3")->clear(); });
+    connect(symbolClearTimer_, &QTimer::timeout, this,
+            [this] { control<QLabel>(lastSymbolDisplay)->clear(); });
 }
 
-void Form1::wirePhrases()
+void MainWindow::wirePhrases()
 {
-    for (const mainwindow::MnemonicPhrase& phrase : mainwindow::mnemonicPhrases())
+    for (const MnemonicPhrase& phrase : mnemonicPhrases())
         connect(control<QPushButton>(commandName(phrase.buttonNumber)), &QPushButton::clicked, this,
                 [this, &phrase] {
                     shell_.showMessage(QString::fromUtf8(phrase.text),
-                                       QString::fromUtf8(mainwindow::mnemonicTitle));
+                                       QString::fromUtf8(mnemonicTitle));
                 });
 }
 
-// The timers run from the first showing to the end of the program; restoring the window
-// from its icon does not restart them.
-void Form1::startTimers()
-{
-    for (QTimer* timer : {timer1_, timer2_})
-        if (!timer->isActive() && !shell_.hasEnded())
-            timer->start();
-}
+} // namespace mainwindow

@@ -5,7 +5,7 @@
 // The Japanese faces the windows were designed with. They are requested by name; where the
 // system lacks them, face() asks for the first substitute it has, and
 // registerFontSubstitutes() points the names at the substitutes for fonts built otherwise.
-namespace fonts {
+namespace pictures::fonts {
 
 inline constexpr char16_t gothic[] = u"ＭＳ ゴシック";
 inline constexpr char16_t mincho[] = u"ＭＳ 明朝";
@@ -23,4 +23,4 @@ void useGothicForControls();
 // the system lacks it, the substitute drawn instead.
 QFont face(const char16_t* family, double points, bool bold = false);
 
-} // namespace fonts
+} // namespace pictures::fonts

@@ -1,12 +1,10 @@
-#include "form6.h"
+#include "legend_window.h"
 
 #include "assets/pictures.h"
-#include "controls.h"
-#include "links.h"
 
 #include <array>
 
-using namespace dialogs;
+namespace dialogs {
 using pictures::ButtonPicture;
 using pictures::PlateStyle;
 
@@ -63,9 +61,9 @@ constexpr std::array links{Link{.control = "Command1", .closes = true}};
 
 } // namespace
 
-Form6::Form6(WindowShell& shell, QWidget* parent)
-    : AuxWindow(shell, look, parent)
+WindowDescription legendWindow()
 {
-    addControls(*this, controls);
-    addLinks(*this, shell, links);
+    return {look, controls, links};
 }
+
+} // namespace dialogs

@@ -1,47 +1,48 @@
 #pragma once
 
+#include "window_id.h"
+
 #include "chem/formula_accumulator.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <array>
-#include <functional>
 #include <vector>
 
 class QWidget;
 
-enum class WindowId { Form1, Form2, Form3, Form4, Form5, Form6, Form7 };
-inline constexpr int windowCount = 7;
+namespace widgets {
 
 enum class MessageIcon { None, Information };
+
+class WindowShell;
+
+// Builds a window at each of its openings, so that nothing of an earlier opening survives.
+// nullptr: the window does not open.
+using WindowCreator = QWidget* (*)(WindowShell& shell, WindowId id, QWidget* parent);
 
 // The one place that creates, opens and closes the program's windows and shows its message
 // boxes. It also owns the calculation state, the only state that windows share.
 class WindowShell : public QObject {
     Q_OBJECT
 public:
-    using WindowFactory = std::function<QWidget*(WindowShell&, QWidget* parent)>;
-
-    WindowShell();
+    explicit WindowShell(WindowCreator create);
     ~WindowShell() override;
 
     chem::FormulaAccumulator& state() { return state_; }
 
-    // Each window is built from its factory at every opening, so nothing of an earlier
-    // opening survives.
-    void registerWindow(WindowId id, WindowFactory factory);
-
     // Builds and shows the main window; start-up runs nothing else.
     void start();
 
-    // Opens the window modally over the top window and returns once it has been closed.
-    void showModal(WindowId id);
-    void closeWindow(QWidget* window);
-    // Hides every window, stops the main window's timers and quits QCoreApplication::exec().
-    // A test that ends the program runs QCoreApplication::exec() itself, as main() does: an
-    // exit() outside exec() would leave every later event loop of the process returning at once.
+    // Opens the window modally over the top window and returns once it has been closed,
+    // with the answer it was closed with (a null string when it gave none).
+    QString showModal(WindowId id);
+    void closeWindow(QWidget* window, const QString& answer = QString());
+    // Hides every window, tells the windows to stop their timers and quits
+    // QCoreApplication::exec(). A test that ends the program runs QCoreApplication::exec()
+    // itself, as main() does: an exit() outside exec() would leave every later event loop of
+    // the process returning at once.
     void endProgram();
     void showMessage(const QString& text, const QString& title,
                      MessageIcon icon = MessageIcon::None);
@@ -56,9 +57,17 @@ signals:
     void programEnded();
 
 private:
+    struct OpenWindow {
+        WindowId id;
+        QPointer<QWidget> window;
+        QString answer;
+    };
+
+    WindowCreator create_;
     chem::FormulaAccumulator state_;
-    std::array<WindowFactory, windowCount> factories_;
     QPointer<QWidget> mainWindow_;
-    std::vector<std::pair<WindowId, QPointer<QWidget>>> stack_;
+    std::vector<OpenWindow> stack_;
     bool ended_ = false;
 };
+
+} // namespace widgets

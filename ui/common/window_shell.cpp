@@ -4,56 +4,60 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-#include <utility>
+namespace widgets {
 
-WindowShell::WindowShell() = default;
+WindowShell::WindowShell(WindowCreator create)
+    : create_(create)
+{
+}
 
 WindowShell::~WindowShell()
 {
     delete mainWindow_;
 }
 
-void WindowShell::registerWindow(WindowId id, WindowFactory factory)
-{
-    factories_[std::size_t(id)] = std::move(factory);
-}
-
 void WindowShell::start()
 {
-    mainWindow_ = factories_[std::size_t(WindowId::Form1)](*this, nullptr);
+    mainWindow_ = create_(*this, WindowId::Main, nullptr);
     mainWindow_->show();
 }
 
-void WindowShell::showModal(WindowId id)
+QString WindowShell::showModal(WindowId id)
 {
-    // A window whose code is not part of this build has no factory and does not open.
-    if (ended_ || window(id) || !factories_[std::size_t(id)])
-        return;
-    QWidget* window = factories_[std::size_t(id)](*this, topWindow());
+    if (ended_ || window(id))
+        return {};
+    QWidget* window = create_(*this, id, topWindow());
+    if (!window)
+        return {};
     // Auxiliary windows are discarded when they close, whether by their own button or by
     // the frame's close command.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
-    stack_.emplace_back(id, window);
+    // Windows opened from this one lie above it and leave before it does, so its place in
+    // the stack stays the same while it is open.
+    const std::size_t level = stack_.size();
+    stack_.push_back({id, window, QString()});
 
     QEventLoop loop;
     connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->show();
     loop.exec();
 
-    stack_.erase(std::remove_if(stack_.begin(), stack_.end(),
-                                [](const auto& entry) { return entry.second.isNull(); }),
-                 stack_.end());
+    const QString answer = stack_[level].answer;
+    stack_.resize(level);
+    return answer;
 }
 
-void WindowShell::closeWindow(QWidget* window)
+void WindowShell::closeWindow(QWidget* window, const QString& answer)
 {
-    if (window && window != mainWindow_)
-        window->close();
+    if (!window || window == mainWindow_)
+        return;
+    for (OpenWindow& open : stack_)
+        if (open.window == window)
+            open.answer = answer;
+    window->close();
 }
 
 void WindowShell::endProgram()
@@ -62,14 +66,11 @@ void WindowShell::endProgram()
         return;
     ended_ = true;
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
-        if (it->second)
-            it->second->hide();
-    if (mainWindow_) {
-        for (QTimer* timer : mainWindow_->findChildren<QTimer*>())
-            timer->stop();
-        mainWindow_->hide();
-    }
+        if (it->window)
+            it->window->hide();
     emit programEnded();
+    if (mainWindow_)
+        mainWindow_->hide();
     QCoreApplication::exit(0);
 }
 
@@ -90,18 +91,20 @@ void WindowShell::showMessage(const QString& text, const QString& title, Message
 
 QWidget* WindowShell::window(WindowId id) const
 {
-    if (id == WindowId::Form1)
+    if (id == WindowId::Main)
         return mainWindow_;
-    for (const auto& [openId, window] : stack_)
-        if (openId == id)
-            return window;
+    for (const OpenWindow& open : stack_)
+        if (open.id == id)
+            return open.window;
     return nullptr;
 }
 
 QWidget* WindowShell::topWindow() const
 {
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
-        if (it->second)
-            return it->second;
+        if (it->window)
+            return it->window;
     return mainWindow_;
 }
+
+} // namespace widgets

@@ -1,12 +1,10 @@
-#include "form2.h"
+#include "about_window.h"
 
-#include "controls.h"
-#include "links.h"
 #include "main_window_pictures.h"
 
 #include <array>
 
-using namespace dialogs;
+namespace dialogs {
 
 namespace {
 
@@ -30,9 +28,9 @@ constexpr std::array links{Link{.control = "Command1", .closes = true}};
 
 } // namespace
 
-Form2::Form2(WindowShell& shell, QWidget* parent)
-    : AuxWindow(shell, look, parent)
+WindowDescription aboutWindow()
 {
-    addControls(*this, controls);
-    addLinks(*this, shell, links);
+    return {look, controls, links};
 }
+
+} // namespace dialogs

@@ -1,28 +1,29 @@
-#include "form5.h"
+#include "screen_guide_window.h"
 
-#include "controls.h"
-#include "links.h"
 #include "main_window_pictures.h"
 
 #include <QLabel>
 
 #include <array>
 
-using namespace dialogs;
+namespace dialogs {
 
 namespace {
 
 constexpr WindowLook look{"Form5", u"画面の見方", {1770, 1530, 9480, 4125}, std::nullopt};
 
 // The click areas lie over the parts of the pictured main window that they explain.
+constexpr char statusLine[] = "Label1";
+constexpr char minimiseArea[] = "Image6";
+
 constexpr std::array controls{
     clickArea("Image11", {120, 1080, 375, 1695}, u"周期のボタンの説明").withPointer(),
     clickArea("Image10", {600, 720, 6495, 255}, u"族のボタンの説明"),
     clickArea("Image9", {6480, 3720, 615, 255}, u"計算ボタンの説明").withPointer(),
     clickArea("Image8", {5400, 3720, 1095, 255}, u"クリヤーボタンの説明").withPointer(),
     clickArea("Image7", {4320, 3720, 1095, 255}, u"アンドゥボタンの説明").withPointer(),
-    clickArea("Image6", {240, 3840, 615, 135}, u"アイコン化ボタンの説明").withPointer(),
-    label("Label1", {3720, 360, 2535, 375}, u"").inColour(qRgb(0, 0, 64)),
+    clickArea(minimiseArea, {240, 3840, 615, 135}, u"アイコン化ボタンの説明").withPointer(),
+    label(statusLine, {3720, 360, 2535, 375}, u"").inColour(qRgb(0, 0, 64)),
     clickArea("Image5", {240, 3600, 615, 135}, u"終了ボタンの説明").withPointer(),
     clickArea("Image4", {1800, 3480, 1455, 495}, u"表示窓の説明を開く").withPointer(),
     clickArea("Image3", {7320, 600, 2175, 3615}, u"倍率設定と情報ウインドウの説明を開く")
@@ -35,9 +36,9 @@ constexpr std::array controls{
 constexpr std::array links{
     Link{.control = "Image10", .message = u"その族の周期表の早覚えが出ます", .title = u"HELP"},
     Link{.control = "Image11", .message = u"その周期の周期表の早覚えが出ます", .title = u"HELP"},
-    Link{.control = "Image2", .opens = WindowId::Form6},
-    Link{.control = "Image3", .opens = WindowId::Form4},
-    Link{.control = "Image4", .opens = WindowId::Form4},
+    Link{.control = "Image2", .opens = WindowId::Legend},
+    Link{.control = "Image3", .opens = WindowId::UsageGuide},
+    Link{.control = "Image4", .opens = WindowId::UsageGuide},
     Link{.control = "Image5", .message = u"終了します。", .title = u"終了ボタン", .closes = true},
     Link{.control = "Image7", .message = u"何か動作をする前の値に戻します。", .title = u"アンドゥ"},
     Link{.control = "Image8", .message = u"今までの内容をクリヤーします。", .title = u"クリヤー"},
@@ -47,13 +48,13 @@ constexpr std::array links{
 
 } // namespace
 
-Form5::Form5(WindowShell& shell, QWidget* parent)
-    : AuxWindow(shell, look, parent)
+ScreenGuideWindow::ScreenGuideWindow(widgets::WindowShell& shell, QWidget* parent)
+    : AuxWindow(shell, {look, controls, links}, parent)
 {
-    addControls(*this, controls);
-    addLinks(*this, shell, links);
     // The minimise area only tells what the button does, in the status line.
-    auto* statusLine = findChild<QLabel*>(QStringLiteral("Label1"));
-    onClick(findChild<QWidget*>(QStringLiteral("Image6")),
-            [statusLine] { statusLine->setText(QStringLiteral("アイコン化します")); });
+    auto* line = control<QLabel>(statusLine);
+    onClick(control<QWidget>(minimiseArea),
+            [line] { line->setText(QStringLiteral("アイコン化します")); });
 }
+
+} // namespace dialogs

@@ -1,32 +1,34 @@
 #pragma once
 
+#include "ui/common/window_shell.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
 
-class FittedLabel;
 class QRadioButton;
 class QTimer;
-class WindowShell;
 
 namespace chem {
 struct ElementEntry;
 }
+
 namespace mainwindow {
+
+class FittedLabel;
 struct MainMenu;
 struct SeriesRowEntry;
-} // namespace mainwindow
 
 // The main window: the periodic table, its displays, the multiplier choices and the commands.
-class Form1 : public QMainWindow {
+// Its controls are built from the tables (main_window_layout.cpp); what they do is wired in
+// tile_clicks.cpp, multiplier_choice.cpp and commands.cpp.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(WindowShell& shell, QWidget* parent = nullptr);
+    explicit MainWindow(widgets::WindowShell& shell);
 
     // The caption follows the calculation state after every operation on it.
     void showCaption();
-    // The caption of the custom option button, written by the multiplier input window.
-    void setCustomMultiplierCaption(const QString& caption);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,7 +39,7 @@ private:
     template <class Control> Control* control(const QString& name) const
     {
         auto* found = findChild<Control*>(name);
-        Q_ASSERT_X(found, "Form1::control", qPrintable(name));
+        Q_ASSERT_X(found, "MainWindow::control", qPrintable(name));
         return found;
     }
     template <class Control> Control* control(const char* name) const
@@ -47,19 +49,20 @@ private:
 
     void wireTiles();
     void selectElement(const chem::ElementEntry& element);
-    void toggleSeriesRow(const mainwindow::SeriesRowEntry& row);
+    void toggleSeriesRow(const SeriesRowEntry& row);
 
-    void wireMultipliers(const mainwindow::MainMenu& menu);
+    void wireMultipliers(const MainMenu& menu);
     // The two operations behind all twenty multiplier controls.
     void chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option);
     void applyCustomMultiplier();
-    void restoreSelectedOption();
+    void openMultiplierInput();
 
-    void wireCommands(const mainwindow::MainMenu& menu);
+    void wireCommands(const MainMenu& menu);
     void wirePhrases();
     void startTimers();
+    void stopTimers();
 
-    WindowShell& shell_;
+    widgets::WindowShell& shell_;
     // The labels that show the chosen element, found once: a lookup by name on every tile
     // click cost more than the rest of the handler.
     struct ElementDisplay {
@@ -69,9 +72,9 @@ private:
         FittedLabel* lastSymbol;
         FittedLabel* mass;
     } elementDisplay_{};
-    QTimer* timer1_;
-    QTimer* timer2_;
-    // The option button of the last choice that took effect, to fall back on when a choice
-    // is refused.
-    QRadioButton* selectedOption_ = nullptr;
+    FittedLabel* multiplierIndicator_ = nullptr;
+    QTimer* symbolClearTimer_;
+    QTimer* blinkTimer_;
 };
+
+} // namespace mainwindow

@@ -1,12 +1,10 @@
-#include "form3.h"
+#include "help_index_window.h"
 
-#include "controls.h"
-#include "links.h"
 #include "main_window_pictures.h"
 
 #include <array>
 
-using namespace dialogs;
+namespace dialogs {
 
 namespace {
 
@@ -27,17 +25,17 @@ constexpr std::array controls{
 
 constexpr std::array links{
     Link{.control = "Command1", .closes = true},
-    Link{.control = "Image1", .opens = WindowId::Form5},
-    Link{.control = "Label3", .opens = WindowId::Form5},
-    Link{.control = "Label4", .opens = WindowId::Form4},
-    Link{.control = "Label5", .opens = WindowId::Form2},
+    Link{.control = "Image1", .opens = WindowId::ScreenGuide},
+    Link{.control = "Label3", .opens = WindowId::ScreenGuide},
+    Link{.control = "Label4", .opens = WindowId::UsageGuide},
+    Link{.control = "Label5", .opens = WindowId::About},
 };
 
 } // namespace
 
-Form3::Form3(WindowShell& shell, QWidget* parent)
-    : AuxWindow(shell, look, parent)
+WindowDescription helpIndexWindow()
 {
-    addControls(*this, controls);
-    addLinks(*this, shell, links);
+    return {look, controls, links};
 }
+
+} // namespace dialogs

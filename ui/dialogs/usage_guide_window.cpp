@@ -1,29 +1,30 @@
-#include "form4.h"
+#include "usage_guide_window.h"
 
-#include "controls.h"
-#include "links.h"
+#include "assets/fonts.h"
 #include "main_window_pictures.h"
-#include "ui/common/fonts.h"
 
 #include <QLabel>
 #include <QTextLayout>
 
 #include <array>
 
-using namespace dialogs;
+namespace dialogs {
 
 namespace {
 
 constexpr WindowLook look{"Form4", u"Form4", {3420, 1710, 7200, 4950}, qRgb(192, 192, 192)};
 
-constexpr FontSpec gothicSmall{fonts::standardGothic, 9.75};
+constexpr FontSpec gothicSmall{pictures::fonts::standardGothic, 9.75};
+
+constexpr char exampleLabel[] = "Label7";
+constexpr char subscriptLabel[] = "Label8";
 
 constexpr std::array controls{
     button("Command1", {0, 4680, 7215, 270}, u"OK"),
     clickArea("Image4", {240, 2880, 2055, 255}, u"倍率設定の説明").withPointer(),
     label("Label9", {2280, 2880, 4935, 255}, u"←倍率を設定する時はここを押してください"),
-    label("Label8", {5400, 3720, 135, 255}, u"2").withFont(gothicSmall),
-    label("Label7", {2520, 3360, 3855, 1215},
+    label(subscriptLabel, {5400, 3720, 135, 255}, u"2").withFont(gothicSmall),
+    label(exampleLabel, {2520, 3360, 3855, 1215},
           u"原子量を計算する時の倍率設定 ウインドウです。例えば、O   "
           u"なら、×2 をクリックしてOのボタンをクリックすれば良いわけです。")
         .wrapped(),
@@ -35,7 +36,7 @@ constexpr std::array controls{
     label("Label5", {4440, 2160, 855, 255}, u"元素名"),
     label("Label4", {4080, 1800, 495, 375}, u"原子番号").withFont(gothicSmall).wrapped(),
     label("Label3", {4680, 1440, 855, 735}, u"元素記号")
-        .withFont({fonts::standardGothic, 18})
+        .withFont({pictures::fonts::standardGothic, 18})
         .wrapped(),
     label("Label2", {2520, 1080, 3855, 255}, u"現在選択している元素の情報です。"),
     label("Label1", {2520, 240, 3615, 615}, u"現在選択している元素とその倍率を表示します。")
@@ -87,11 +88,10 @@ void placeSubscript(const QLabel& example, QLabel& subscript)
 
 } // namespace
 
-Form4::Form4(WindowShell& shell, QWidget* parent)
-    : AuxWindow(shell, look, parent)
+UsageGuideWindow::UsageGuideWindow(widgets::WindowShell& shell, QWidget* parent)
+    : AuxWindow(shell, {look, controls, links}, parent)
 {
-    addControls(*this, controls);
-    addLinks(*this, shell, links);
-    placeSubscript(*findChild<QLabel*>(QStringLiteral("Label7")),
-                   *findChild<QLabel*>(QStringLiteral("Label8")));
+    placeSubscript(*control<QLabel>(exampleLabel), *control<QLabel>(subscriptLabel));
 }
+
+} // namespace dialogs

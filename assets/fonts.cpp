@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace fonts {
+namespace pictures::fonts {
 namespace {
 
 const QStringList& substitutesFor(const char16_t* family)
@@ -67,4 +67,4 @@ QFont face(const char16_t* family, double points, bool bold)
     return font;
 }
 
-} // namespace fonts
+} // namespace pictures::fonts

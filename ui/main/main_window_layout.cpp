@@ -1,4 +1,4 @@
-#include "form1_layout.h"
+#include "main_window_layout.h"
 
 #include "command_buttons.h"
 #include "display_labels.h"
@@ -8,9 +8,9 @@
 #include "picture_areas.h"
 #include "tile_table.h"
 
+#include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "chem/element_catalogue.h"
-#include "ui/common/fonts.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
 
@@ -30,7 +30,7 @@ QString utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-PictureControl::Drawing drawingFor(PictureKind kind)
+widgets::PictureControl::Drawing drawingFor(PictureKind kind)
 {
     using pictures::ButtonPicture;
     const auto button = [](ButtonPicture picture) {
@@ -60,10 +60,11 @@ void addPictures(QWidget* client, bool background)
     for (const PictureEntry& entry : pictureAreas()) {
         if (entry.background != background)
             continue;
-        auto* picture = new PictureControl(client);
+        auto* picture = new widgets::PictureControl(client);
         picture->setObjectName(utf8(entry.name));
-        picture->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
-        if (PictureControl::Drawing drawing = drawingFor(entry.kind))
+        picture->setGeometry(
+            widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
+        if (widgets::PictureControl::Drawing drawing = drawingFor(entry.kind))
             picture->setDrawing(std::move(drawing));
         picture->setAccessibleName(utf8(entry.accessibleName));
         if (entry.upArrowPointer)
@@ -77,11 +78,12 @@ void addLabels(QWidget* container, LabelContainer which)
     for (const LabelEntry& entry : displayLabels()) {
         if (entry.container != which)
             continue;
-        auto* label = new FittedLabel(entry.face ? fonts::face(entry.face, entry.points, entry.bold)
-                                                 : container->font(),
-                                      container);
+        auto* label =
+            new FittedLabel(entry.face ? pictures::fonts::face(entry.face, entry.points, entry.bold)
+                                       : container->font(),
+                            container);
         label->setObjectName(utf8(entry.name));
-        label->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+        label->setGeometry(widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
         label->setAlignment(entry.alignment);
         if (entry.green) {
             QPalette palette = label->palette();
@@ -105,7 +107,7 @@ const SeriesRowEntry* seriesRowToggledBy(const TileEntry& tile)
 
 void addTile(QWidget* container, const TileEntry& tile)
 {
-    auto* picture = new PictureControl(container);
+    auto* picture = new widgets::PictureControl(container);
     picture->setObjectName(QStringLiteral("Image%1").arg(tile.imageNumber));
     picture->setGeometry(tileRect(tile));
     QString symbol;
@@ -136,7 +138,7 @@ void addSeriesRows(QWidget* client)
     for (const SeriesRowEntry& row : seriesRows()) {
         auto* panel = new QFrame(client);
         panel->setObjectName(utf8(row.name));
-        panel->setGeometry(twips::rect(row.left, row.top, row.width, row.height));
+        panel->setGeometry(widgets::twips::rect(row.left, row.top, row.width, row.height));
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         panel->setFocusPolicy(Qt::TabFocus);
         panel->setAccessibleName(utf8(row.accessibleName));
@@ -153,7 +155,7 @@ void addCommandButtons(QWidget* client)
     for (const CommandButtonEntry& entry : commandButtons()) {
         auto* button = new QPushButton(utf8(entry.caption), client);
         button->setObjectName(QStringLiteral("Command%1").arg(entry.number));
-        button->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+        button->setGeometry(widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
         if (entry.upArrowPointer)
             button->setCursor(Qt::UpArrowCursor);
     }
@@ -166,7 +168,7 @@ void addOptionButtons(QWidget* frame)
     for (auto it = options.rbegin(); it != options.rend(); ++it) {
         auto* option = new OptionButton(utf8(it->caption), frame);
         option->setObjectName(utf8(it->name));
-        option->setGeometry(twips::rect(it->left, it->top, it->width, it->height));
+        option->setGeometry(widgets::twips::rect(it->left, it->top, it->width, it->height));
     }
 }
 
@@ -175,7 +177,7 @@ void addFrames(QWidget* client)
     for (const FrameEntry& entry : frames()) {
         auto* frame = new QGroupBox(utf8(entry.caption), client);
         frame->setObjectName(utf8(entry.name));
-        frame->setGeometry(twips::rect(entry.left, entry.top, entry.width, entry.height));
+        frame->setGeometry(widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
         if (entry.contents == FrameContents::InformationLabels)
             addLabels(frame, LabelContainer::Frame1);
         else

@@ -1,0 +1,33 @@
+# Fails when a file includes a header of a layer above its own, or reaches out of its folder
+# by a relative path; the layers, from the ground up, are listed in `layers`. The calculation
+# core also stays free of Qt.
+set(layers chem assets ui/common ui/main ui/dialogs app)
+
+set(failures "")
+list(LENGTH layers count)
+math(EXPR last "${count} - 1")
+foreach(rank RANGE ${last})
+  list(GET layers ${rank} folder)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${includes})
+      if(line MATCHES "\"\\.\\./")
+        string(APPEND failures "${source}: ${line} (relative path out of its folder)\n")
+      endif()
+      if(folder STREQUAL "chem" AND line MATCHES "<Q")
+        string(APPEND failures "${source}: ${line} (Qt in the calculation core)\n")
+      endif()
+      foreach(higher RANGE ${rank} ${last})
+        list(GET layers ${higher} above)
+        if(NOT higher EQUAL rank AND line MATCHES "\"${above}/")
+          string(APPEND failures "${source}: ${line} (${folder} includes ${above})\n")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Includes against the layers:\n${failures}")
+endif()

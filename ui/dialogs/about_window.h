@@ -1,0 +1,10 @@
+#pragma once
+
+#include "aux_window.h"
+
+namespace dialogs {
+
+// The About window: the program's name, version and credits.
+WindowDescription aboutWindow();
+
+} // namespace dialogs

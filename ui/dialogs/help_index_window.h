@@ -1,0 +1,10 @@
+#pragma once
+
+#include "aux_window.h"
+
+namespace dialogs {
+
+// The help index: what the program is for, and the ways to the other help windows.
+WindowDescription helpIndexWindow();
+
+} // namespace dialogs

@@ -1,0 +1,93 @@
+#include "main_window.h"
+
+#include "main_menu.h"
+#include "main_window_layout.h"
+
+#include "assets/app_icon.h"
+#include "assets/standard_colours.h"
+#include "ui/common/twips.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace mainwindow {
+namespace {
+
+QTimer* addTimer(QObject* parent, const char* name, int intervalMs)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromUtf8(name));
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+} // namespace
+
+MainWindow::MainWindow(widgets::WindowShell& shell)
+    : shell_(shell)
+    , symbolClearTimer_(addTimer(this, "Timer1", 10000))
+    , blinkTimer_(addTimer(this, "Timer2", 800))
+{
+    setObjectName(widgets::windowObjectName(widgets::WindowId::Main));
+    setWindowIcon(pictures::appIcon());
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, pictures::colours::lightGrey);
+    grey.setColor(QPalette::Button, pictures::colours::lightGrey);
+    setPalette(grey);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(widgets::twips::size(9480, 3540));
+    setCentralWidget(client);
+    buildControls(client);
+    const MainMenu menu = buildMainMenu(menuBar());
+
+    wireTiles();
+    wireMultipliers(menu);
+    wireCommands(menu);
+    wirePhrases();
+    applyTabOrder(client);
+    showCaption();
+    connect(&shell_, &widgets::WindowShell::programEnded, this, &MainWindow::stopTimers);
+
+    // The stored place is that of the client area, which lies below the menu bar; the
+    // window never changes size.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(widgets::twips::rect(2940, 1800, 9480, 3540).adjusted(0, -menuHeight, 0, 0));
+    setFixedSize(size());
+}
+
+void MainWindow::showCaption()
+{
+    setWindowTitle(QString::fromStdString(shell_.state().caption()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    shell_.endProgram();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    startTimers();
+}
+
+// The timers run from the first showing to the end of the program; restoring the window
+// from its icon does not restart them.
+void MainWindow::startTimers()
+{
+    for (QTimer* timer : {symbolClearTimer_, blinkTimer_})
+        if (!timer->isActive() && !shell_.hasEnded())
+            timer->start();
+}
+
+void MainWindow::stopTimers()
+{
+    symbolClearTimer_->stop();
+    blinkTimer_->stop();
+}
+
+} // namespace mainwindow
