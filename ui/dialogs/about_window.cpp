@@ -8,8 +8,7 @@ namespace dialogs {
 
 namespace {
 
-constexpr WindowLook look{
-    "Form2", u"バージョン情報", {5100, 2670, 4200, 2310}, qRgb(192, 192, 192)};
+constexpr WindowLook look{"Form2", u"バージョン情報", {5100, 2670, 4200, 2310}, colours::lightGrey};
 
 constexpr std::array controls{
     frame("Frame1", {120, 0, 3975, 2175}, u"バージョン情報"),

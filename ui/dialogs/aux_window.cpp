@@ -26,7 +26,7 @@ AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& descr
     setFixedSize(widgets::twips::size(client.width, client.height));
     if (look.background) {
         QPalette colours = palette();
-        colours.setColor(QPalette::Window, QColor::fromRgb(*look.background));
+        colours.setColor(QPalette::Window, *look.background);
         setPalette(colours);
         setAutoFillBackground(true);
     }

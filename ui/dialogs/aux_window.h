@@ -3,7 +3,7 @@
 #include "controls.h"
 #include "links.h"
 
-#include <QRgb>
+#include <QColor>
 #include <QWidget>
 
 #include <optional>
@@ -19,7 +19,7 @@ struct WindowLook {
     const char* name;
     const char16_t* caption;
     Geometry client; // the client area's place on the screen and its size
-    std::optional<QRgb> background;
+    std::optional<QColor> background;
 };
 
 // An auxiliary window as its tables describe it: its look, its controls (the one listed first

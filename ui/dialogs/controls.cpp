@@ -23,7 +23,7 @@ QWidget* makeLabel(const ControlSpec& spec, QWidget* parent)
         label->setFont(pictures::fonts::face(spec.font.family, spec.font.points));
     if (spec.colour) {
         QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, QColor::fromRgb(*spec.colour));
+        colours.setColor(QPalette::WindowText, *spec.colour);
         label->setPalette(colours);
     }
     return label;
@@ -41,7 +41,7 @@ QWidget* makeTextBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     QPalette colours = box->palette();
-    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Text, colours::black);
     box->setPalette(colours);
     return box;
 }

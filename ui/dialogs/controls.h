@@ -1,7 +1,9 @@
 #pragma once
 
+#include "assets/standard_colours.h"
+
+#include <QColor>
 #include <QPainter>
-#include <QRgb>
 #include <QSize>
 
 #include <optional>
@@ -10,6 +12,8 @@
 class QWidget;
 
 namespace dialogs {
+
+namespace colours = pictures::colours;
 
 // A place and size in twips, relative to the container's client area.
 struct Geometry {
@@ -37,8 +41,8 @@ struct ControlSpec {
     const char16_t* text = nullptr; // caption of a label, button or frame
     // What a control without a text of its own does or shows: pictures, click areas, text box.
     const char16_t* accessibleName = nullptr;
-    DrawFunction draw = nullptr;  // the picture of a picture control
-    std::optional<QRgb> colour{}; // text colour of a label
+    DrawFunction draw = nullptr;    // the picture of a picture control
+    std::optional<QColor> colour{}; // text colour of a label
     FontSpec font{};
     bool pointer = false;            // the upward-arrow pointer over the control
     bool wrap = false;               // a label whose text runs over several lines
@@ -50,10 +54,10 @@ struct ControlSpec {
         spec.container = frame;
         return spec;
     }
-    constexpr ControlSpec inColour(QRgb rgb) const
+    constexpr ControlSpec inColour(QColor textColour) const
     {
         ControlSpec spec = *this;
-        spec.colour = rgb;
+        spec.colour = textColour;
         return spec;
     }
     constexpr ControlSpec withFont(FontSpec face) const

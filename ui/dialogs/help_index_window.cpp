@@ -8,17 +8,21 @@ namespace dialogs {
 
 namespace {
 
-constexpr WindowLook look{"Form3", u"HELP", {3780, 2190, 5880, 2430}, qRgb(128, 255, 128)};
+// Its own two colours beside the standard ones: the page and the About link.
+constexpr QColor paleGreen{128, 255, 128};
+constexpr QColor aboutRed{192, 0, 0};
 
-constexpr QRgb linkBlue = qRgb(0, 0, 255);
+constexpr WindowLook look{"Form3", u"HELP", {3780, 2190, 5880, 2430}, paleGreen};
 
 constexpr std::array controls{
     button("Command1", {0, 2160, 5895, 270}, u"OK"),
     picture("Image1", {3720, 720, 1800, 1050}, mainpictures::drawMiniature, u"画面の見方を開く")
         .withPointer(),
-    label("Label5", {240, 1560, 1935, 375}, u"バージョン情報").inColour(qRgb(192, 0, 0)),
-    label("Label4", {240, 840, 2295, 255}, u"このソフトの使い方").inColour(linkBlue).withPointer(),
-    label("Label3", {240, 1200, 1335, 255}, u"画面の見方").inColour(linkBlue).withPointer(),
+    label("Label5", {240, 1560, 1935, 375}, u"バージョン情報").inColour(aboutRed),
+    label("Label4", {240, 840, 2295, 255}, u"このソフトの使い方")
+        .inColour(colours::blue)
+        .withPointer(),
+    label("Label3", {240, 1200, 1335, 255}, u"画面の見方").inColour(colours::blue).withPointer(),
     label("Label2", {240, 360, 2535, 255}, u"を求めるツールです。"),
     label("Label1", {240, 120, 5655, 255}, u"このソフトはアンモニアなどの多数の原子の総質量"),
 };

@@ -10,8 +10,7 @@ using pictures::PlateStyle;
 
 namespace {
 
-constexpr WindowLook look{
-    "Form6", u"アイコンの説明", {3420, 1710, 3960, 4110}, qRgb(192, 192, 192)};
+constexpr WindowLook look{"Form6", u"アイコンの説明", {3420, 1710, 3960, 4110}, colours::lightGrey};
 
 // The plates of the tiles without their letters, and the small buttons, as the main window
 // shows them.

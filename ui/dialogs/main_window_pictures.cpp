@@ -1,6 +1,7 @@
 #include "main_window_pictures.h"
 
 #include "assets/app_icon.h"
+#include "assets/standard_colours.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/window_shell.h"
 #include "ui/main/main_window.h"
@@ -13,6 +14,8 @@
 #include <optional>
 
 namespace dialogs::mainpictures {
+
+namespace colours = pictures::colours;
 
 namespace {
 
@@ -58,7 +61,7 @@ Rendered render(Shown shown, qreal ratio)
     QWidget* client = window.centralWidget();
     QImage image(client->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(QColor(192, 192, 192));
+    image.fill(colours::lightGrey);
     QPainter painter(&image);
     client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
@@ -96,7 +99,7 @@ void drawTitleBar(QPainter& painter, const Rendered& window)
 {
     const QRect bar(borderWidth, borderWidth, wholeWindowSize.width() - 2 * borderWidth,
                     titleBarHeight);
-    painter.fillRect(bar, QColor(0, 0, 128));
+    painter.fillRect(bar, colours::navy);
     const QRect icon(bar.left() + 2, bar.top() + 1, 16, 16);
     // The icon is designed at 32 pixels; the title bar shows it at half that size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -105,17 +108,17 @@ void drawTitleBar(QPainter& painter, const Rendered& window)
     QFont bold = painter.font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.setPen(Qt::white);
+    painter.setPen(colours::white);
     painter.drawText(bar.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, window.title);
 
     // The minimise and close buttons at the right end.
     QRect button(bar.right() - 2 * 17, bar.top() + 2, 16, 14);
     for (const char* mark : {"_", "×"}) {
-        painter.fillRect(button, QColor(192, 192, 192));
-        painter.setPen(Qt::white);
+        painter.fillRect(button, colours::lightGrey);
+        painter.setPen(colours::white);
         painter.drawLine(button.topLeft(), button.topRight());
         painter.drawLine(button.topLeft(), button.bottomLeft());
-        painter.setPen(Qt::black);
+        painter.setPen(colours::black);
         painter.drawLine(button.bottomLeft(), button.bottomRight());
         painter.drawLine(button.topRight(), button.bottomRight());
         painter.drawText(button, Qt::AlignCenter, QString::fromUtf8(mark));
@@ -127,11 +130,11 @@ void drawMenuBar(QPainter& painter, const Rendered& window)
 {
     const QRect bar(borderWidth, borderWidth + titleBarHeight,
                     wholeWindowSize.width() - 2 * borderWidth, menuBarHeight);
-    painter.fillRect(bar, QColor(192, 192, 192));
+    painter.fillRect(bar, colours::lightGrey);
     QFont plain = painter.font();
     plain.setBold(false);
     painter.setFont(plain);
-    painter.setPen(Qt::black);
+    painter.setPen(colours::black);
     int left = bar.left() + 6;
     for (const QString& menu : window.menus) {
         QRect entry = painter.fontMetrics().boundingRect(bar, Qt::TextShowMnemonic, menu);
@@ -150,7 +153,7 @@ QImage wholeWindow(qreal ratio)
         const Rendered& window = mainWindow(Shown::AtStart, ratio);
         slot = QImage(wholeWindowSize * ratio, QImage::Format_ARGB32_Premultiplied);
         slot.setDevicePixelRatio(ratio);
-        slot.fill(Qt::black); // the frame shows where nothing covers it
+        slot.fill(colours::black); // the frame shows where nothing covers it
         QPainter painter(&slot);
         drawTitleBar(painter, window);
         drawMenuBar(painter, window);

@@ -14,6 +14,8 @@ constexpr WindowLook look{"Form5", u"画面の見方", {1770, 1530, 9480, 4125},
 
 // The click areas lie over the parts of the pictured main window that they explain.
 constexpr char statusLine[] = "Label1";
+// The status line's own dark blue, darker than the standard navy.
+constexpr QColor statusNavy{0, 0, 64};
 constexpr char minimiseArea[] = "Image6";
 
 constexpr std::array controls{
@@ -23,7 +25,7 @@ constexpr std::array controls{
     clickArea("Image8", {5400, 3720, 1095, 255}, u"クリヤーボタンの説明").withPointer(),
     clickArea("Image7", {4320, 3720, 1095, 255}, u"アンドゥボタンの説明").withPointer(),
     clickArea(minimiseArea, {240, 3840, 615, 135}, u"アイコン化ボタンの説明").withPointer(),
-    label(statusLine, {3720, 360, 2535, 375}, u"").inColour(qRgb(0, 0, 64)),
+    label(statusLine, {3720, 360, 2535, 375}, u"").inColour(statusNavy),
     clickArea("Image5", {240, 3600, 615, 135}, u"終了ボタンの説明").withPointer(),
     clickArea("Image4", {1800, 3480, 1455, 495}, u"表示窓の説明を開く").withPointer(),
     clickArea("Image3", {7320, 600, 2175, 3615}, u"倍率設定と情報ウインドウの説明を開く")

@@ -12,7 +12,7 @@ namespace dialogs {
 
 namespace {
 
-constexpr WindowLook look{"Form4", u"Form4", {3420, 1710, 7200, 4950}, qRgb(192, 192, 192)};
+constexpr WindowLook look{"Form4", u"Form4", {3420, 1710, 7200, 4950}, colours::lightGrey};
 
 constexpr FontSpec gothicSmall{pictures::fonts::standardGothic, 9.75};
 

@@ -10,6 +10,7 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "assets/standard_colours.h"
 #include "chem/element_catalogue.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
@@ -22,8 +23,6 @@
 
 namespace mainwindow {
 namespace {
-
-const QColor displayGreen(0, 128, 0);
 
 QString utf8(const char* text)
 {
@@ -87,7 +86,7 @@ void addLabels(QWidget* container, LabelContainer which)
         label->setAlignment(entry.alignment);
         if (entry.green) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, displayGreen);
+            palette.setColor(QPalette::WindowText, pictures::colours::green);
             label->setPalette(palette);
         }
         if (entry.border)

@@ -1,5 +1,7 @@
 #include "tile_table.h"
 
+#include "table_grid.h"
+
 #include "ui/common/twips.h"
 
 #include <algorithm>
@@ -89,11 +91,12 @@ pictures::PlateStyle plateStyle(const TileEntry& tile)
 
 QRect tileRect(const TileEntry& tile)
 {
-    constexpr int width = 375, height = 270, pitchAcross = 360, pitchDown = 240;
+    using namespace grid;
     if (tile.area == Table)
-        return widgets::twips::rect(600 + pitchAcross * (tile.column - 1),
-                                    480 + pitchDown * (tile.period - 1), width, height);
-    return widgets::twips::rect(pitchAcross * (tile.column - 1), 0, width, height);
+        return widgets::twips::rect(columnLeft(tile.column), rowTop(tile.period), cellWidth,
+                                    cellHeight);
+    // A series row is one row of the grid's cells, starting at its own left edge.
+    return widgets::twips::rect(pitchAcross * (tile.column - 1), 0, cellWidth, cellHeight);
 }
 
 } // namespace mainwindow
