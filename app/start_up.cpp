@@ -3,6 +3,7 @@
 #include "window_factory.h"
 
 #include "assets/fonts.h"
+#include "version/version.h"
 
 #include <QGuiApplication>
 
@@ -12,6 +13,9 @@ std::unique_ptr<widgets::WindowShell> startProgram()
 {
     pictures::fonts::registerFontSubstitutes();
     pictures::fonts::useGothicForControls();
+    QCoreApplication::setApplicationName(QStringLiteral("hakaridon"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(version::number));
+    QCoreApplication::setOrganizationName(QStringLiteral("ハカリドン制作室"));
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);

@@ -1,0 +1,70 @@
+#include "command_line.h"
+
+#include "version/version.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace app {
+namespace {
+
+constexpr char usage[] = R"(使い方 / Usage: hakaridon [--help | --version]
+
+ハカリドン は学校の化学のためのソフトです。周期表の元素をクリックして化学式を
+組み立て、その総質量を求めます。引数は受け付けません。すべてウインドウの中で
+操作します。
+A desktop program for school chemistry: put a chemical formula together on a
+periodic table and see its total mass. It takes no arguments; everything is done
+in its window.
+
+  -h, --help     この説明を表示して終了します / print this help and exit
+      --version  バージョンを表示して終了します / print the version and exit
+
+環境変数 / Environment:
+  DISPLAY, WAYLAND_DISPLAY  ウインドウを開く画面 / the display to open the window on
+  QT_QPA_PLATFORM           xcb か wayland を選びます / choose xcb or wayland
+  QT_SCALE_FACTOR           ウインドウの拡大率（例 1.5）/ enlarge the windows, e.g. 1.5
+)";
+
+bool asksForHelp(std::string_view argument)
+{
+    return argument == "--help" || argument == "-h";
+}
+
+bool asksForVersion(std::string_view argument)
+{
+    return argument == "--version";
+}
+
+// An answer that cannot be written (a closed or full output) is a failure, as in other tools.
+int finishAnswer()
+{
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, const char* const argv[])
+{
+    if (argc <= 1)
+        return std::nullopt;
+    const std::string_view first = argv[1];
+    if (argc == 2 && asksForHelp(first)) {
+        std::fputs(usage, stdout);
+        return finishAnswer();
+    }
+    if (argc == 2 && asksForVersion(first)) {
+        std::printf("hakaridon %s\n", version::number);
+        return finishAnswer();
+    }
+    // An answer takes no company: after --help or --version, the next argument is the wrong one.
+    const bool firstIsAnswer = asksForHelp(first) || asksForVersion(first);
+    const char* refused = firstIsAnswer ? argv[2] : argv[1];
+    std::fprintf(stderr,
+                 "hakaridon: unrecognised argument '%s' (引数は受け付けません); see 'hakaridon "
+                 "--help'\n",
+                 refused);
+    return 2;
+}
+
+} // namespace app
