@@ -1,44 +1,73 @@
-# Builds the Debian package with CPack into OUT and checks what apt will see: its name,
-# version, dependencies and the files a desktop needs.
-#   cmake -D BUILD_DIR=... -D OUT=... -D APP_ID=... -P check_package.cmake
-file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUT}
+# Makes the Debian package as scripts/package does and checks what apt will see: the
+# version, the dependencies against those dpkg-shlibdeps finds for the program, the
+# changelog, the icon sizes and the files a desktop needs. Lintian passes it at every level
+# down to pedantic; its one override is explained in packaging/lintian-overrides.
+#   cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D VERSION=... -D APP_ID=... -D ICON_SIZES=16,22,...
+#         -P check_package.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${BUILD_DIR}
+                        -D LINTIAN_FAIL_ON=error,warning,info,pedantic
+                        -P ${SOURCE_DIR}/packaging/make_package.cmake
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cpack failed:\n${output}")
+  message(FATAL_ERROR "the package was not made:\n${output}")
 endif()
-file(GLOB packages ${OUT}/hakaridon_2.0_*.deb)
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "cpack wrote no hakaridon_2.0_<arch>.deb in ${OUT}:\n${output}")
-endif()
+string(REGEX MATCH "[^\n]+\n$" package "${output}")
+string(STRIP "${package}" package)
 
 function(package_field field variable)
-  execute_process(COMMAND dpkg-deb --field ${packages} ${field}
+  execute_process(COMMAND dpkg-deb --field ${package} ${field}
                   OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
 package_field(Package name)
 package_field(Version version)
-package_field(Depends depends)
-if(NOT name STREQUAL "hakaridon" OR NOT version STREQUAL "2.0")
-  message(FATAL_ERROR "the package is '${name}' version '${version}', not hakaridon 2.0")
+if(NOT name STREQUAL "hakaridon" OR NOT version MATCHES "^${VERSION}-[1-9][0-9]*$")
+  message(FATAL_ERROR "the package is '${name}' version '${version}', not hakaridon ${VERSION}-N")
 endif()
-foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins
-                   fonts-ipafont-gothic fonts-ipafont-mincho)
-  if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
-    message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
+
+set(root ${BUILD_DIR}/package/root)
+execute_process(COMMAND dpkg-deb --extract ${package} ${root} COMMAND_ERROR_IS_FATAL ANY)
+
+# Every library the program is linked with, as dpkg-shlibdeps names it, is a dependency.
+file(WRITE ${BUILD_DIR}/package/debian/control "")
+execute_process(COMMAND dpkg-shlibdeps -O -e${root}/usr/bin/hakaridon
+                WORKING_DIRECTORY ${BUILD_DIR}/package
+                OUTPUT_VARIABLE shlibs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "^shlibs:Depends=" "" shlibs "${shlibs}")
+string(REPLACE ", " ";" shlibs "${shlibs}")
+package_field(Depends depends)
+string(REPLACE ", " ";" depends "${depends}")
+if(NOT shlibs MATCHES "(^|;)libqt6widgets6 ")
+  message(FATAL_ERROR "dpkg-shlibdeps names no Qt library: ${shlibs}")
+endif()
+foreach(library IN LISTS shlibs)
+  if(NOT library IN_LIST depends)
+    message(FATAL_ERROR "the package does not depend on '${library}': ${depends}")
   endif()
 endforeach()
 
-execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
+# The newest changelog entry is this very package.
+set(changelog ${root}/usr/share/doc/hakaridon/changelog.Debian.gz)
+execute_process(COMMAND gzip -d -c ${changelog} OUTPUT_VARIABLE entries COMMAND_ERROR_IS_FATAL ANY)
+if(NOT entries MATCHES "^hakaridon \\(${version}\\) [a-z]+; urgency=")
+  message(FATAL_ERROR "${changelog} does not begin with the entry of ${version}")
+endif()
+
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+foreach(size IN LISTS ICON_SIZES)
+  set(icon ${root}/usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  execute_process(COMMAND file --brief ${icon} OUTPUT_VARIABLE kind)
+  if(NOT kind MATCHES "^PNG image data, ${size} x ${size},")
+    message(FATAL_ERROR "the ${size}-pixel icon is '${kind}'")
+  endif()
+endforeach()
+
 foreach(path usr/bin/hakaridon usr/share/applications/${APP_ID}.desktop
-             usr/share/metainfo/${APP_ID}.metainfo.xml
-             usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
-             usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
-             usr/share/man/man1/hakaridon.1.gz usr/share/doc/hakaridon/copyright)
-  if(NOT contents MATCHES " \\./${path}\n")
+             usr/share/metainfo/${APP_ID}.metainfo.xml usr/share/man/man1/hakaridon.1.gz
+             usr/share/doc/hakaridon/copyright)
+  if(NOT EXISTS ${root}/${path})
     message(FATAL_ERROR "the package lacks /${path}")
   endif()
 endforeach()

@@ -18,7 +18,7 @@ const QString menuEntry = QStringLiteral("share/applications/%1.desktop").arg(ap
 const QString metainfo = QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
 const QString screenshots = QStringLiteral("share/hakaridon/screenshots/");
 const QStringList screenshotFiles = {"form1.png", "form1-series.png"};
-constexpr int iconSizes[] = {32, 48, 64, 128, 256};
+constexpr int iconSizes[] = {ICON_SIZES};
 
 QString staged(const QString& path)
 {
@@ -54,7 +54,7 @@ private slots:
     void fileIsInstalled();
     void iconIsDrawnAtItsSize_data();
     void iconIsDrawnAtItsSize();
-    void smallestIconIsTheProgramsOwnPicture();
+    void designSizeIconIsTheProgramsOwnPicture();
     void menuEntryHasItsKey_data();
     void menuEntryHasItsKey();
     void menuEntryStartsTheInstalledProgram();
@@ -101,7 +101,7 @@ void InstalledFilesTest::iconIsDrawnAtItsSize()
              pictures::iconImage(size).convertToFormat(QImage::Format_ARGB32));
 }
 
-void InstalledFilesTest::smallestIconIsTheProgramsOwnPicture()
+void InstalledFilesTest::designSizeIconIsTheProgramsOwnPicture()
 {
     QCOMPARE(QImage(iconFile(32)).convertToFormat(QImage::Format_ARGB32),
              pictures::appIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32));
@@ -165,7 +165,7 @@ void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshots()
     QCOMPARE(found.value(QStringLiteral("id")), appId);
     QCOMPARE(found.value(QStringLiteral("name")), QStringLiteral("ハカリドン"));
     QCOMPARE(found.value(QStringLiteral("launchable")), QFileInfo(menuEntry).fileName());
-    QCOMPARE(found.value(QStringLiteral("release")), QStringLiteral("2.0"));
+    QCOMPARE(found.value(QStringLiteral("release")), QStringLiteral(VERSION));
     QCOMPARE(images.size(), screenshotFiles.size());
     for (qsizetype i = 0; i < images.size(); ++i)
         QVERIFY2(images[i].startsWith(u"https://") && images[i].endsWith(u'/' + screenshotFiles[i]),
