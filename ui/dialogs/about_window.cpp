@@ -2,6 +2,8 @@
 
 #include "main_window_pictures.h"
 
+#include "version/version.h"
+
 #include <array>
 
 namespace dialogs {
@@ -17,7 +19,7 @@ constexpr std::array controls{
             u"メインウインドウの縮図")
         .inFrame("Frame1"),
     label("Label4", {2040, 360, 1695, 255}, u"ハカリドン").inFrame("Frame1"),
-    label("Label3", {2160, 840, 1335, 255}, u"Version 2.0").inFrame("Frame1"),
+    label("Label3", {2160, 840, 1335, 255}, version::aboutLine).inFrame("Frame1"),
     label("Label2", {360, 1440, 3015, 255}, u"1995.11.19    By ハカリドン制作室  ")
         .inFrame("Frame1"),
     label("Label1", {360, 1800, 1575, 255}, u"化学を学ぶ人へ").inFrame("Frame1"),
