@@ -1,0 +1,128 @@
+"""Measures ハカリドン against a bare Qt Widgets floor and prints the figures.
+
+    bench/run [--runs N]     (N at least 20, default 21)
+
+bench/run installs what is missing, builds into BENCH_BUILD_DIR (Release) and runs this, which
+measures, alternating floor and program run by run (A B A B) so that a drift of the machine
+touches both alike: start-up to the first frame under offscreen and under Xvfb, instructions
+to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), and in-process costs of a tile click
+with a formula of 1000 entries and of opening and closing Form5. Never part of ctest.
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(ROOT, os.environ["BENCH_BUILD_DIR"])
+
+
+def program(name):
+    return os.path.join(BUILD, "bench", name)
+
+
+def environment(platform, display=None):
+    env = dict(os.environ, QT_QPA_PLATFORM=platform, XDG_RUNTIME_DIR=RUNTIME_DIR)
+    if display:
+        env["DISPLAY"] = display
+    return env
+
+
+def first_frame_ms(name, env):
+    """Milliseconds from just before exec to the printed first frame."""
+    start = time.monotonic_ns()
+    out = subprocess.run([program(name)], env=env, check=True, capture_output=True, text=True).stdout
+    return (int(out.split()[0]) - start) / 1e6
+
+
+def peak_kib(name, env):
+    result = subprocess.run(["/usr/bin/time", "-v", program(name)], env=env, check=True,
+                            capture_output=True, text=True)
+    return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", result.stderr).group(1))
+
+
+def instructions(args, env, extra=()):
+    with tempfile.NamedTemporaryFile(suffix=".callgrind") as out:
+        result = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}", *extra,
+                                 *args], env=env, check=True, capture_output=True, text=True)
+        return int(re.search(r"Collected : (\d+)", result.stderr).group(1))
+
+
+def alternate(runs, measure):
+    """Runs measure('bench_floor') and measure('bench_startup') in turn; medians of both."""
+    floor, prog = [], []
+    for _ in range(runs):
+        floor.append(measure("bench_floor"))
+        prog.append(measure("bench_startup"))
+    return statistics.median(floor), statistics.median(prog)
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+                               "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    return server, ":" + number
+
+
+def interaction(kind, repetitions, env):
+    """The median microseconds of one step, and for Form5 also those of its first opening."""
+    out = subprocess.run([program("bench_interaction"), kind, str(repetitions)], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    median = float(re.search(r"median_us ([\d.]+)", out).group(1))
+    first = re.search(r"first_us ([\d.]+)", out)
+    return (median, float(first.group(1))) if first else median
+
+
+def interaction_instructions(kind, repetitions, env):
+    total = instructions([program("bench_interaction"), kind, str(repetitions)], env, ["--collect-atstart=no"])
+    return total / repetitions
+
+
+def row(name, floor, prog, unit, goal):
+    ratio = prog / floor
+    verdict = "met" if ratio <= goal else "NOT met"
+    print(f"{name:<34} {floor:>12.1f} {prog:>12.1f} {unit:<6} {ratio:>6.2f} x   goal <= {goal} x: {verdict}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=21)
+    runs = max(20, parser.parse_args().runs)
+
+    offscreen = environment("offscreen")
+    print(f"median of {runs} runs each, floor and program alternating\n")
+    print(f"{'':<34} {'floor':>12} {'program':>12} {'':<6} {'ratio':>8}")
+    row("start-up, offscreen", *alternate(runs, lambda n: first_frame_ms(n, offscreen)), "ms", 1.3)
+    server, display = start_xvfb()
+    try:
+        xvfb = environment("xcb", display)
+        row("start-up, Xvfb", *alternate(runs, lambda n: first_frame_ms(n, xvfb)), "ms", 1.3)
+    finally:
+        server.terminate()
+        server.wait()
+    floor_ir, prog_ir = alternate(3, lambda n: instructions([program(n)], offscreen) / 1e6)
+    row("instructions to first frame", floor_ir, prog_ir, "M", 3)
+    floor_kib, prog_kib = alternate(runs, lambda n: peak_kib(n, offscreen) / 1024)
+    row("peak memory", floor_kib, prog_kib, "MiB", 1.3)
+
+    print(f"\nin-process, offscreen (median of {runs} repetitions)")
+    click_us = interaction("click", runs, offscreen)
+    click_ir = interaction_instructions("click", runs, offscreen)
+    print(f"{'tile click, 1000-entry formula':<34} {click_us:>12.1f} us {click_ir / 1e3:>10.1f} k instructions"
+          f"   goal far under 16000 us: {'met' if click_us < 1600 else 'NOT met'}")
+    form5_us, first_us = interaction("form5", runs, offscreen)
+    form5_ir = interaction_instructions("form5", runs, offscreen)
+    print(f"{'open and close Form5':<34} {form5_us:>12.1f} us {form5_ir / 1e3:>10.1f} k instructions")
+    print(f"{'  its first opening':<34} {first_us:>12.1f} us")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as RUNTIME_DIR:
+        os.chmod(RUNTIME_DIR, 0o700)
+        main()
