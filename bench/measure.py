@@ -18,6 +18,8 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, os.environ["BENCH_BUILD_DIR"])
+# A tenth of a 16 ms frame: a click must leave the frame almost whole to drawing.
+CLICK_GOAL_US = 1600
 
 
 def program(name):
@@ -115,7 +117,7 @@ def main():
     click_us = interaction("click", runs, offscreen)
     click_ir = interaction_instructions("click", runs, offscreen)
     print(f"{'tile click, 1000-entry formula':<34} {click_us:>12.1f} us {click_ir / 1e3:>10.1f} k instructions"
-          f"   goal far under 16000 us: {'met' if click_us < 1600 else 'NOT met'}")
+          f"   goal < {CLICK_GOAL_US} us: {'met' if click_us < CLICK_GOAL_US else 'NOT met'}")
     form5_us, first_us = interaction("form5", runs, offscreen)
     form5_ir = interaction_instructions("form5", runs, offscreen)
     print(f"{'open and close Form5':<34} {form5_us:>12.1f} us {form5_ir / 1e3:>10.1f} k instructions")
