@@ -46,7 +46,8 @@ private slots:
     void operations();
     void totalMessage_data();
     void totalMessage();
-    void multiplierWritesTouchNothingElse();
+    void clearAndUndoKeepTheMultipliers_data();
+    void clearAndUndoKeepTheMultipliers();
     void randomOperationsKeepTheTotalOfTheFormula();
 };
 
@@ -150,14 +151,26 @@ void AccumulatorTest::totalMessage()
     QCOMPARE(accumulator.totalMass, before.totalMass);
 }
 
-void AccumulatorTest::multiplierWritesTouchNothingElse()
+void AccumulatorTest::clearAndUndoKeepTheMultipliers_data()
 {
+    QTest::addColumn<QString>("script");
+    QTest::newRow("clear") << "clear";
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("clear, undo") << "clear undo";
+}
+
+// Clear and undo work on the formula alone: the multiplier in force, the number last typed
+// and the mass of the last element stay for what the user does next.
+void AccumulatorTest::clearAndUndoKeepTheMultipliers()
+{
+    QFETCH(QString, script);
     FormulaAccumulator accumulator;
-    run(accumulator, "H*2");
-    accumulator.multiplier = 7;
+    run(accumulator, "O*7");
     accumulator.customMultiplier = FixedPoint::fromUnits(25000);
-    QCOMPARE(qs(accumulator.caption()), QStringLiteral(" H×2,"));
-    QCOMPARE(qs(accumulator.totalMass.text()), QStringLiteral("2.016"));
+    run(accumulator, script);
+    QCOMPARE(accumulator.multiplier, std::int16_t(7));
+    QCOMPARE(accumulator.customMultiplier, FixedPoint::fromUnits(25000));
+    QCOMPARE(qs(accumulator.elementMass.text()), QStringLiteral("16"));
 }
 
 void AccumulatorTest::randomOperationsKeepTheTotalOfTheFormula()
