@@ -24,9 +24,11 @@ QPixmap PictureControl::picture()
     if (!drawing_)
         return {};
     const qreal ratio = devicePixelRatioF();
-    if (cache_.isNull() || cache_.devicePixelRatio() != ratio ||
-        cache_.deviceIndependentSize() != QSizeF(size())) {
-        cache_ = QPixmap(size() * ratio);
+    // Judged by pixels: at a fractional ratio the pixel size is rounded, so the cached
+    // picture's device-independent size is not the widget's size.
+    const QSize pixels = size() * ratio;
+    if (cache_.isNull() || cache_.devicePixelRatio() != ratio || cache_.size() != pixels) {
+        cache_ = QPixmap(pixels);
         cache_.setDevicePixelRatio(ratio);
         cache_.fill(Qt::transparent);
         QPainter painter(&cache_);
