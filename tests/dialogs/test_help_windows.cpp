@@ -3,7 +3,6 @@
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_shell.h"
-#include "walk.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -246,11 +245,13 @@ void HelpWindowsTest::guideStatusLine()
         auto* statusLine = guide->findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(statusLine->text().isEmpty());
         for (int click = 1; click <= 2; ++click) {
-            QCOMPARE(walk::outcomeOf(*shell_, guide, QStringLiteral("Image6")), walk::nothing);
+            QCOMPARE(testsupport::outcomeOf(*shell_, guide, QStringLiteral("Image6")),
+                     testsupport::nothing);
             QCOMPARE(statusLine->text(), QStringLiteral("アイコン化します"));
         }
         // The status line lies over the picture, so a click on it does not close the guide.
-        QCOMPARE(walk::outcomeOf(*shell_, guide, QStringLiteral("Label1")), walk::nothing);
+        QCOMPARE(testsupport::outcomeOf(*shell_, guide, QStringLiteral("Label1")),
+                 testsupport::nothing);
         QCOMPARE(statusLine->text(), QStringLiteral("アイコン化します"));
         QVERIFY(!shell_->window(widgets::WindowId::Main)->isMinimized());
     });
@@ -266,10 +267,11 @@ void HelpWindowsTest::usageClickAreaOnlyExplains()
                                   ->findChild<QLabel*>(QStringLiteral("kakeru"))
                                   ->text();
     withWindow(widgets::WindowId::UsageGuide, [&](QWidget* usage) {
-        QCOMPARE(walk::outcomeOf(*shell_, usage, QStringLiteral("Image4")),
-                 walk::message("ここを押すと倍率設定ウインドウが出ます。（入力は数字だけでおねが"
-                               "いします）",
-                               "HELP"));
+        QCOMPARE(
+            testsupport::outcomeOf(*shell_, usage, QStringLiteral("Image4")),
+            testsupport::message("ここを押すと倍率設定ウインドウが出ます。（入力は数字だけでおねが"
+                                 "いします）",
+                                 "HELP"));
         QVERIFY(usage->isVisible());
         QCOMPARE(shell_->openAuxiliaryCount(), 1);
     });

@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
-#include "walk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,7 +78,7 @@ void MultiplierInputTest::init()
 void MultiplierInputTest::withInputWindow(const std::function<void(QWidget*, QLineEdit*)>& inWindow)
 {
     bool opened = false;
-    walk::through(*shell_, {"bai"}, [&](QWidget* window) {
+    testsupport::through(*shell_, {"bai"}, [&](QWidget* window) {
         opened = true;
         QCOMPARE(window->objectName(), QStringLiteral("Form7"));
         auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -96,7 +95,7 @@ QString MultiplierInputTest::confirm(QWidget* window, QLineEdit* box, const QStr
     typeInto(box, typed);
     if (box->text() != typed)
         return "typed " + box->text();
-    return walk::outcomeOf(*shell_, window, QStringLiteral("Image3"));
+    return testsupport::outcomeOf(*shell_, window, QStringLiteral("Image3"));
 }
 
 void MultiplierInputTest::opensWithEmptyFocusedBox()
@@ -139,7 +138,7 @@ void MultiplierInputTest::confirmThenChooseCustomOption()
     auto* option3 = form1()->findChild<QAbstractButton*>(QStringLiteral("Option3"));
     QTest::mouseClick(option3, Qt::LeftButton);
     withInputWindow([&](QWidget* window, QLineEdit* box) {
-        QCOMPARE(confirm(window, box, typed), walk::closes);
+        QCOMPARE(confirm(window, box, typed), testsupport::closes);
     });
     QCOMPARE(shell_->state().customMultiplier.units(), units);
     QCOMPARE(option7Caption(), "×" + typed);
@@ -183,7 +182,7 @@ void MultiplierInputTest::refused()
         // The refusal comes every time, and the window stays open with the text as typed.
         for (int attempt = 1; attempt <= 2; ++attempt) {
             QCOMPARE(confirm(window, box, typed),
-                     walk::message(message, "Caution") + " with an icon");
+                     testsupport::message(message, "Caution") + " with an icon");
             QVERIFY(window->isVisible());
             QCOMPARE(box->text(), typed);
         }
@@ -212,7 +211,8 @@ void MultiplierInputTest::frameCloseStoresNothing()
 {
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         typeInto(box, QStringLiteral("5"));
-        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("close")), walk::closes);
+        QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("close")),
+                 testsupport::closes);
     });
     QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
@@ -221,7 +221,7 @@ void MultiplierInputTest::frameCloseStoresNothing()
 void MultiplierInputTest::reopeningShowsEmptyBox()
 {
     withInputWindow([&](QWidget* window, QLineEdit* box) {
-        QCOMPARE(confirm(window, box, QStringLiteral("4")), walk::closes);
+        QCOMPARE(confirm(window, box, QStringLiteral("4")), testsupport::closes);
     });
     withInputWindow([&](QWidget*, QLineEdit* box) {
         QVERIFY2(box->text().isEmpty(), qPrintable(box->text()));
@@ -234,10 +234,10 @@ void MultiplierInputTest::reopeningShowsEmptyBox()
 void MultiplierInputTest::secondConfirmReplacesFirst()
 {
     withInputWindow([&](QWidget* window, QLineEdit* box) {
-        QCOMPARE(confirm(window, box, QStringLiteral("2.5")), walk::closes);
+        QCOMPARE(confirm(window, box, QStringLiteral("2.5")), testsupport::closes);
     });
     withInputWindow([&](QWidget* window, QLineEdit* box) {
-        QCOMPARE(confirm(window, box, QStringLiteral("-1")), walk::closes);
+        QCOMPARE(confirm(window, box, QStringLiteral("-1")), testsupport::closes);
     });
     QCOMPARE(shell_->state().customMultiplier.units(), qint64(-10000));
     QCOMPARE(option7Caption(), QStringLiteral("×-1"));
@@ -247,11 +247,12 @@ void MultiplierInputTest::helpReturnsWithTypedTextUntouched()
 {
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         typeInto(box, QStringLiteral("1.5"));
-        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("Image2")),
-                 walk::opens("Form4", "Form7", 2));
+        QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("Image2")),
+                 testsupport::opens("Form4", "Form7", 2));
         QCOMPARE(box->text(), QStringLiteral("1.5"));
         QCOMPARE(shell_->topWindow(), window);
-        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("Image3")), walk::closes);
+        QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("Image3")),
+                 testsupport::closes);
     });
     QCOMPARE(shell_->state().customMultiplier.units(), qint64(15000));
     QCOMPARE(option7Caption(), QStringLiteral("×1.5"));

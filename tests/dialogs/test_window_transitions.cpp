@@ -1,6 +1,6 @@
 #include "app/start_up.h"
+#include "support/modal.h"
 #include "ui/common/window_shell.h"
-#include "walk.h"
 
 #include <QtTest>
 
@@ -20,10 +20,10 @@ void WindowTransitionsTest::transition_data()
     QTest::addColumn<QPoint>("at"); // in the window's coordinates; null: the control's centre
     QTest::addColumn<QString>("outcome");
 
-    using walk::closes;
-    using walk::message;
-    using walk::nothing;
-    using walk::opens;
+    using testsupport::closes;
+    using testsupport::message;
+    using testsupport::nothing;
+    using testsupport::opens;
     const QStringList main;
     const QStringList help{"HELPR"};
     const QStringList about{"verr"};
@@ -111,8 +111,9 @@ void WindowTransitionsTest::transition()
     widgets::WindowShell& shell = *program;
 
     QString seen = QStringLiteral("the path did not lead to a window");
-    walk::through(shell, path,
-                  [&](QWidget* window) { seen = walk::outcomeOf(shell, window, control, at); });
+    testsupport::through(shell, path, [&](QWidget* window) {
+        seen = testsupport::outcomeOf(shell, window, control, at);
+    });
     QCOMPARE(seen, outcome);
     QCOMPARE(shell.openAuxiliaryCount(), 0);
     QVERIFY(!shell.hasEnded());

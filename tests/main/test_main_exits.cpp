@@ -25,19 +25,19 @@ Ending runUntilEnded(RunningProgram& program, const std::function<void()>& trigg
 {
     Ending ending;
     QSignalSpy ended(&program.shell(), &widgets::WindowShell::programEnded);
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ending.messages << box->windowTitle() + ": " + box->text();
-            testsupport::pressOk(box);
+    const testsupport::ModalWatch watch([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const testsupport::SeenMessage seen = testsupport::answer(box);
+            ending.messages << seen.title + ": " + seen.text;
+        } else {
+            ending.messages << "window " + modal->objectName();
         }
     });
-    watcher.start(5);
     QTimer::singleShot(0, program.mainWindow(), trigger);
     QTimer safetyNet;
     safetyNet.setSingleShot(true);
     QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    safetyNet.start(5000);
+    safetyNet.start(testsupport::modalTimeLimit);
     ending.exitCode = QCoreApplication::exec();
     ending.endedSignals = int(ended.size());
     return ending;

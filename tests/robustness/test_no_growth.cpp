@@ -1,8 +1,6 @@
 // Opening and closing each auxiliary window many times must leave the number of live
 // widgets where it was: every opening builds the window afresh, so any widget that outlives
 // its window grows without bound.
-#include "soak/modal_watch.h"
-
 #include "soak/quiet_offscreen.h"
 
 #include "app/start_up.h"
@@ -44,9 +42,6 @@ void closeAsUser(QWidget* window, bool byFrame)
         QVERIFY2(button, qPrintable(name + QStringLiteral(" has no Command1")));
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
-    // A window that stays open would hang the run; the count below then tells.
-    if (window->isVisible())
-        window->deleteLater();
 }
 
 qsizetype liveWidgets()
@@ -85,20 +80,21 @@ void NoGrowthTest::openAndCloseManyTimes()
     widgets::WindowShell& shell = *program;
 
     int opened = 0;
-    auto openAndClose = [&](int round) {
-        robustness::ModalWatch watch([&](QWidget* window) {
-            ++opened;
-            closeAsUser(window, round % 2 == 1);
-        });
-        shell.showModal(id);
+    // Stops at the first opening that fails, so that a fault does not repeat a thousand times.
+    auto openAndClose = [&](int rounds) {
+        for (int round = 0; round < rounds && !QTest::currentTestFailed(); ++round) {
+            const testsupport::ModalWatch watch([&](QWidget* window) {
+                ++opened;
+                closeAsUser(window, round % 2 == 1);
+            });
+            shell.showModal(id);
+        }
     };
     // The first openings may fill caches of Qt's own (styles, fonts) that then stay.
-    for (int round = 0; round < 4; ++round)
-        openAndClose(round);
+    openAndClose(4);
     const qsizetype before = liveWidgets();
     opened = 0;
-    for (int round = 0; round < openings; ++round)
-        openAndClose(round);
+    openAndClose(openings);
     QCOMPARE(opened, openings);
     QCOMPARE(shell.openAuxiliaryCount(), 0);
     QCOMPARE(liveWidgets(), before);

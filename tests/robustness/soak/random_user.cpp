@@ -1,6 +1,5 @@
 #include "random_user.h"
 
-#include "modal_watch.h"
 #include "support/formula_sum.h"
 
 #include "chem/decimal_reader.h"
@@ -199,7 +198,7 @@ RandomUser::Met RandomUser::step(const QString& description, const std::function
     const Snapshot before = snapshot();
     Met met;
     {
-        ModalWatch watch([&](QWidget* modal) {
+        const testsupport::ModalWatch watch([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 met.message = true;
                 ++counts_[QStringLiteral("messages")];
@@ -217,6 +216,9 @@ RandomUser::Met RandomUser::step(const QString& description, const std::function
         });
         action();
     }
+    // The watch found a window it could not meet, and has said so.
+    if (QTest::currentTestFailed())
+        fail(description + QStringLiteral(": a window was not met as a modal window in time"));
     check(description);
     if (met.message && !(snapshot() == before))
         fail(description + QStringLiteral(": the state changed although a message was shown"));
@@ -271,10 +273,9 @@ void RandomUser::session(QWidget* window)
         actOn(open);
     if (open && open->isVisible())
         closeByButtonOrFrame(open);
-    if (open && open->isVisible()) {
+    // The watch that handed the window over closes it then.
+    if (open && open->isVisible())
         fail(QStringLiteral("%1 does not close").arg(name));
-        open->deleteLater();
-    }
 }
 
 void RandomUser::actOn(QWidget* window)
