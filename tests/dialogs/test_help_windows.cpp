@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "support/found.h"
 #include "support/modal.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
@@ -242,7 +243,7 @@ void HelpWindowsTest::picturesAndAreasHaveNamesTextsDoNot()
 void HelpWindowsTest::guideStatusLine()
 {
     withWindow(widgets::WindowId::ScreenGuide, [&](QWidget* guide) {
-        auto* statusLine = guide->findChild<QLabel*>(QStringLiteral("Label1"));
+        REQUIRE_FOUND(statusLine, testsupport::child<QLabel>(guide, QStringLiteral("Label1")));
         QVERIFY(statusLine->text().isEmpty());
         for (int click = 1; click <= 2; ++click) {
             QCOMPARE(testsupport::outcomeOf(*shell_, guide, QStringLiteral("Image6")),
@@ -257,15 +258,17 @@ void HelpWindowsTest::guideStatusLine()
     });
     // Built afresh: the status line is empty again.
     withWindow(widgets::WindowId::ScreenGuide, [](QWidget* guide) {
-        QVERIFY(guide->findChild<QLabel*>(QStringLiteral("Label1"))->text().isEmpty());
+        REQUIRE_FOUND(statusLine, testsupport::child<QLabel>(guide, QStringLiteral("Label1")));
+        QVERIFY(statusLine->text().isEmpty());
     });
 }
 
 void HelpWindowsTest::usageClickAreaOnlyExplains()
 {
-    const QString indicator = shell_->window(widgets::WindowId::Main)
-                                  ->findChild<QLabel*>(QStringLiteral("kakeru"))
-                                  ->text();
+    REQUIRE_FOUND(indicatorLabel,
+                  testsupport::child<QLabel>(shell_->window(widgets::WindowId::Main),
+                                             QStringLiteral("kakeru")));
+    const QString indicator = indicatorLabel->text();
     withWindow(widgets::WindowId::UsageGuide, [&](QWidget* usage) {
         QCOMPARE(
             testsupport::outcomeOf(*shell_, usage, QStringLiteral("Image4")),
@@ -277,16 +280,14 @@ void HelpWindowsTest::usageClickAreaOnlyExplains()
     });
     QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
     QCOMPARE(shell_->state().multiplier, std::int16_t(0));
-    QCOMPARE(shell_->window(widgets::WindowId::Main)
-                 ->findChild<QLabel*>(QStringLiteral("kakeru"))
-                 ->text(),
-             indicator);
+    QCOMPARE(indicatorLabel->text(), indicator);
 }
 
 void HelpWindowsTest::guidePictureShowsTheMainWindow()
 {
     withWindow(widgets::WindowId::ScreenGuide, [&](QWidget* guide) {
-        auto* picture = guide->findChild<widgets::PictureControl*>(QStringLiteral("Image1"));
+        REQUIRE_FOUND(picture,
+                      testsupport::child<widgets::PictureControl>(guide, QStringLiteral("Image1")));
         const QImage image = picture->picture().toImage();
         QCOMPARE(image.size(), QSize(634, 276) * picture->devicePixelRatioF());
         // The pictured title bar is dark, the empty band above the strip light grey.
@@ -295,7 +296,8 @@ void HelpWindowsTest::guidePictureShowsTheMainWindow()
     });
     for (widgets::WindowId id : {widgets::WindowId::About, widgets::WindowId::HelpIndex}) {
         withWindow(id, [&](QWidget* window) {
-            auto* miniature = window->findChild<widgets::PictureControl*>(QStringLiteral("Image1"));
+            REQUIRE_FOUND(miniature, testsupport::child<widgets::PictureControl>(
+                                         window, QStringLiteral("Image1")));
             const QImage image = miniature->picture().toImage();
             QCOMPARE(image.size(), QSize(120, 70) * miniature->devicePixelRatioF());
             QVERIFY2(image.pixel(2, 2) != image.pixel(60, 50), "the miniature is one colour");

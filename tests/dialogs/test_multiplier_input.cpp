@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "support/found.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
 
@@ -54,13 +55,17 @@ private slots:
 
 private:
     QWidget* form1() const { return shell_->window(widgets::WindowId::Main); }
+    // The texts of the main window's custom option and multiplier indicator; a missing control
+    // fails the test and reads empty.
     QString option7Caption() const
     {
-        return form1()->findChild<QAbstractButton*>(QStringLiteral("Option7"))->text();
+        auto* option7 = testsupport::child<QAbstractButton>(form1(), QStringLiteral("Option7"));
+        return option7 ? option7->text() : QString();
     }
     QString indicator() const
     {
-        return form1()->findChild<QLabel*>(QStringLiteral("kakeru"))->text();
+        auto* label = testsupport::child<QLabel>(form1(), QStringLiteral("kakeru"));
+        return label ? label->text() : QString();
     }
     // Opens the window from the main window's menu and runs inWindow on it while it is open.
     void withInputWindow(const std::function<void(QWidget*, QLineEdit*)>& inWindow);
@@ -135,7 +140,8 @@ void MultiplierInputTest::confirmThenChooseCustomOption()
     QFETCH(int, multiplier);
 
     // An earlier fixed choice stays in force until the custom option is chosen.
-    auto* option3 = form1()->findChild<QAbstractButton*>(QStringLiteral("Option3"));
+    REQUIRE_FOUND(option3, testsupport::child<QAbstractButton>(form1(), QStringLiteral("Option3")));
+    REQUIRE_FOUND(option7, testsupport::child<QAbstractButton>(form1(), QStringLiteral("Option7")));
     QTest::mouseClick(option3, Qt::LeftButton);
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         QCOMPARE(confirm(window, box, typed), testsupport::closes);
@@ -146,7 +152,6 @@ void MultiplierInputTest::confirmThenChooseCustomOption()
     QCOMPARE(this->indicator(), QStringLiteral("3"));
     QVERIFY(option3->isChecked());
 
-    auto* option7 = form1()->findChild<QAbstractButton*>(QStringLiteral("Option7"));
     QTest::mouseClick(option7, Qt::LeftButton);
     QCOMPARE(this->indicator(), indicator);
     QCOMPARE(int(shell_->state().multiplier), multiplier);

@@ -32,26 +32,30 @@ QAction* RunningProgram::menuEntry(const QString& name) const
     return control<QAction>(name);
 }
 
-QPoint RunningProgram::centreInWindow(const QString& name) const
+std::optional<QPoint> RunningProgram::centreInWindow(const QString& name) const
 {
     QWidget* widget = control(name);
-    return widget ? widget->mapTo(mainWindow(), widget->rect().center()) : QPoint();
+    if (!widget)
+        return std::nullopt;
+    return widget->mapTo(mainWindow(), widget->rect().center());
 }
 
 void RunningProgram::clickWhere(const QString& name)
 {
-    QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, centreInWindow(name));
+    if (const auto centre = centreInWindow(name))
+        QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, *centre);
 }
 
 void RunningProgram::doubleClickWhere(const QString& name)
 {
-    QTest::mouseDClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, centreInWindow(name));
+    if (const auto centre = centreInWindow(name))
+        QTest::mouseDClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, *centre);
 }
 
 void RunningProgram::pressAndLeave(const QString& name)
 {
-    const QPoint inside = centreInWindow(name);
-    QWidget* widget = control(name);
+    REQUIRE_FOUND(widget, control(name));
+    const QPoint inside = widget->mapTo(mainWindow(), widget->rect().center());
     const QPoint outside = inside + QPoint(widget->width(), widget->height());
     QTest::mousePress(mainWindow()->windowHandle(), Qt::LeftButton, {}, inside);
     QTest::mouseMove(mainWindow()->windowHandle(), outside);

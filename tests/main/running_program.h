@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/found.h"
 #include "ui/common/window_shell.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 
@@ -21,20 +23,20 @@ public:
     QWidget* mainWindow() const { return shell_->window(widgets::WindowId::Main); }
     QWidget* client() const;
 
-    // A control of the main window by its name; fails the test when it does not exist.
+    // A control of the main window by its name. When it does not exist the test fails and the
+    // result is null: take it through REQUIRE_FOUND.
     template <class Control = QWidget> Control* control(const QString& name) const
     {
-        auto* found = mainWindow()->findChild<Control*>(name);
-        if (!found)
-            QTest::qFail(qPrintable("no control " + name), __FILE__, __LINE__);
-        return found;
+        return testsupport::child<Control>(mainWindow(), name);
     }
-    QString text(const QString& labelName) const;
     QAction* menuEntry(const QString& name) const;
+    // The text of a label; a missing label fails the test and reads "<no label …>".
+    QString text(const QString& labelName) const;
     QString caption() const { return mainWindow()->windowTitle(); }
 
     // A click where the control lies on the screen: it reaches whatever the user would hit
-    // there, nothing when the control is hidden.
+    // there, nothing when the control is hidden. A missing control fails the test and is not
+    // clicked; a caller that goes on checks QTest::currentTestFailed().
     void clickWhere(const QString& name);
     void doubleClickWhere(const QString& name);
     // A press on the control, released outside it.
@@ -46,7 +48,8 @@ public:
     void chooseMultiplier(const QString& sourceName);
 
 private:
-    QPoint centreInWindow(const QString& name) const;
+    // Where the control's centre lies in the main window; nothing when it is missing.
+    std::optional<QPoint> centreInWindow(const QString& name) const;
     std::unique_ptr<widgets::WindowShell> shell_;
 };
 

@@ -35,7 +35,11 @@ private slots:
     void timersTickUnderAnAuxiliaryWindow();
 
 private:
-    void press(const char* button) { QTest::mouseClick(program->control(button), Qt::LeftButton); }
+    void press(const QString& button)
+    {
+        REQUIRE_FOUND(control, program->control(button));
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
 };
 
 void MainCommandsTest::total_data()
@@ -56,10 +60,12 @@ void MainCommandsTest::total()
         if (step.startsWith("Image"))
             program->clickWhere(step);
         else if (step.startsWith("Command"))
-            QTest::mouseClick(program->control(step), Qt::LeftButton);
+            press(step);
         else
             program->chooseMultiplier(step);
     }
+    if (QTest::currentTestFailed())
+        return;
     const QString captionBefore = program->caption();
     const auto seen = testsupport::messageFrom([&] { press("Command26"); });
     QVERIFY(seen);
@@ -104,8 +110,10 @@ void MainCommandsTest::clearAndUndo()
         if (step.startsWith("Image"))
             program->clickWhere(step);
         else
-            QTest::mouseClick(program->control(step), Qt::LeftButton);
+            press(step);
     }
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(program->caption(), caption);
     QCOMPARE(QString::fromStdString(program->state().totalMass.text()), total);
 }
@@ -126,10 +134,15 @@ void MainCommandsTest::clearKeepsTheDisplays()
 
 void MainCommandsTest::seriesToggles()
 {
-    const auto shown = [this] {
+    QWidgetList rows;
+    for (const char* name : {"Picture1", "Label1", "Picture2", "Label2"}) {
+        REQUIRE_FOUND(control, program->control(name));
+        rows << control;
+    }
+    const auto shown = [&rows] {
         QString result;
-        for (const char* name : {"Picture1", "Label1", "Picture2", "Label2"})
-            result += program->control(name)->isVisible() ? u'1' : u'0';
+        for (QWidget* row : rows)
+            result += row->isVisible() ? u'1' : u'0';
         return result;
     };
     QCOMPARE(shown(), QStringLiteral("0000"));
@@ -154,25 +167,28 @@ void MainCommandsTest::minimisePictures_data()
 void MainCommandsTest::minimisePictures()
 {
     QFETCH(bool, greenShown);
+    REQUIRE_FOUND(timer1, program->control<QTimer>("Timer1"));
+    REQUIRE_FOUND(timer2, program->control<QTimer>("Timer2"));
+    REQUIRE_FOUND(green, program->control("Image107"));
     program->chooseMultiplier("NI");
     program->clickWhere("Image16");
     if (greenShown)
-        tick(program->control<QTimer>("Timer2"));
-    QCOMPARE(program->control("Image107")->isVisible(), greenShown);
+        tick(timer2);
+    QCOMPARE(green->isVisible(), greenShown);
     program->clickWhere(greenShown ? "Image107" : "Image108");
     QTRY_VERIFY(program->mainWindow()->isMinimized());
     program->mainWindow()->showNormal();
     QTRY_VERIFY(!program->mainWindow()->isMinimized());
     QCOMPARE(program->caption(), QStringLiteral(" O×2,"));
     QCOMPARE(program->text("genso"), QStringLiteral("O"));
-    QVERIFY(program->control<QTimer>("Timer1")->isActive());
+    QVERIFY(timer1->isActive());
 }
 
 void MainCommandsTest::timer2BlinksTheMinimisePicture()
 {
-    auto* timer = program->control<QTimer>("Timer2");
-    QWidget* green = program->control("Image107");
-    QWidget* yellow = program->control("Image108");
+    REQUIRE_FOUND(timer, program->control<QTimer>("Timer2"));
+    REQUIRE_FOUND(green, program->control("Image107"));
+    REQUIRE_FOUND(yellow, program->control("Image108"));
     for (int i = 1; i <= 4; ++i) {
         tick(timer);
         const bool greenNow = i % 2 == 1;
@@ -183,7 +199,7 @@ void MainCommandsTest::timer2BlinksTheMinimisePicture()
 
 void MainCommandsTest::timer1EmptiesTheStripSymbolOnly()
 {
-    auto* timer = program->control<QTimer>("Timer1");
+    REQUIRE_FOUND(timer, program->control<QTimer>("Timer1"));
     program->chooseMultiplier("NI");
     program->clickWhere("Image16");
     const int remaining = timer->remainingTime();
@@ -206,7 +222,7 @@ void MainCommandsTest::mainWindowTakesNoInputUnderAMessage()
                              [&](QWidget* box) {
                                  program->clickWhere("Image16");
                                  captionInside = program->caption();
-                                 testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+                                 testsupport::pressOk(box);
                              });
     QCOMPARE(captionInside, QStringLiteral("ハカリドン"));
     QCOMPARE(program->caption(), QStringLiteral("ハカリドン"));
@@ -214,12 +230,13 @@ void MainCommandsTest::mainWindowTakesNoInputUnderAMessage()
 
 void MainCommandsTest::timersTickUnderAnAuxiliaryWindow()
 {
+    REQUIRE_FOUND(bai, program->menuEntry("bai"));
+    REQUIRE_FOUND(green, program->control("Image107"));
     bool blinked = false;
     QString captionInside;
     const bool opened = testsupport::duringModal(
-        [&] { program->menuEntry("bai")->trigger(); },
+        [&] { bai->trigger(); },
         [&](QWidget* window) {
-            QWidget* green = program->control("Image107");
             const bool before = green->isVisible();
             blinked = QTest::qWaitFor([&] { return green->isVisible() != before; }, 3000);
             program->clickWhere("Image16");

@@ -65,23 +65,26 @@ void MainExitsTest::exits()
 {
     QFETCH(QString, way);
     QFETCH(QStringList, messages);
+    REQUIRE_FOUND(symbolClearTimer, program->control<QTimer>("Timer1"));
+    REQUIRE_FOUND(blinkTimer, program->control<QTimer>("Timer2"));
+    std::function<void()> trigger = [&] { program->mainWindow()->close(); };
+    if (way == "END") {
+        REQUIRE_FOUND(entry, program->menuEntry(way));
+        trigger = [entry] { entry->trigger(); };
+    } else if (way != "frame") {
+        REQUIRE_FOUND(picture, program->control(way));
+        trigger = [&] { program->clickWhere(way); };
+    }
     program->chooseMultiplier("NI");
     program->clickWhere("Image16");
-    const Ending ending = runUntilEnded(*program, [&] {
-        if (way == "END")
-            program->menuEntry(way)->trigger();
-        else if (way == "frame")
-            program->mainWindow()->close();
-        else
-            program->clickWhere(way);
-    });
+    const Ending ending = runUntilEnded(*program, trigger);
     QCOMPARE(ending.exitCode, 0);
     QCOMPARE(ending.endedSignals, 1);
     QCOMPARE(ending.messages, messages);
     QVERIFY(program->shell().hasEnded());
     QVERIFY(!program->mainWindow()->isVisible());
-    QVERIFY(!program->control<QTimer>("Timer1")->isActive());
-    QVERIFY(!program->control<QTimer>("Timer2")->isActive());
+    QVERIFY(!symbolClearTimer->isActive());
+    QVERIFY(!blinkTimer->isActive());
 }
 
 QTEST_MAIN(MainExitsTest)

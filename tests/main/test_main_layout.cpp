@@ -35,6 +35,13 @@ QStringList names(const QList<QAction*>& actions)
     return result;
 }
 
+// The entries of a menu of the main window; a missing menu fails the test and has none.
+QStringList entriesOf(const RunningProgram& program, const char* menu)
+{
+    auto* found = program.control<QMenu>(menu);
+    return found ? names(found->actions()) : QStringList();
+}
+
 } // namespace
 
 class MainLayoutTest : public MainWindowTest {
@@ -136,8 +143,7 @@ void MainLayoutTest::controlGeometry()
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, rect);
-    QWidget* widget = program->control(name);
-    QVERIFY(widget);
+    REQUIRE_FOUND(widget, program->control(name));
     QCOMPARE(containerOf(widget), container);
     QCOMPARE(widget->geometry(), rect);
 }
@@ -189,26 +195,33 @@ void MainLayoutTest::stacking()
 void MainLayoutTest::startState()
 {
     QCOMPARE(program->caption(), QStringLiteral("ハカリドン"));
-    for (const char* hidden : {"Picture1", "Picture2", "Label1", "Label2", "Image107"})
-        QVERIFY2(program->control(hidden)->isHidden(), hidden);
+    for (const char* hidden : {"Picture1", "Picture2", "Label1", "Label2", "Image107"}) {
+        REQUIRE_FOUND(control, program->control(hidden));
+        QVERIFY2(control->isHidden(), hidden);
+    }
     for (const char* shown : {"Image108", "Image110", "Image109", "Image106", "Image111",
-                              "Image113", "Frame1", "Frame2", "Image75", "Image74"})
-        QVERIFY2(program->control(shown)->isVisible(), shown);
+                              "Image113", "Frame1", "Frame2", "Image75", "Image74"}) {
+        REQUIRE_FOUND(control, program->control(shown));
+        QVERIFY2(control->isVisible(), shown);
+    }
     for (const char* empty : {"genso", "banngou", "name1", "atai", "Label3", "kakeru"})
         QVERIFY2(program->text(empty).isEmpty(), empty);
     QCOMPARE(program->text("Label4"), QStringLiteral("×"));
     QCOMPARE(program->text("Label1"), QStringLiteral("ランタノイド"));
     QCOMPARE(program->text("Label2"), QStringLiteral("アクチノイド"));
 
-    const auto options = program->control<QWidget>("Frame2")->findChildren<QRadioButton*>();
+    REQUIRE_FOUND(frame2, program->control("Frame2"));
+    const auto options = frame2->findChildren<QRadioButton*>();
     QCOMPARE(options.size(), 8);
     for (QRadioButton* option : options)
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
-    QCOMPARE(program->control<QRadioButton>("Option7")->text(), QStringLiteral("設定"));
-    QCOMPARE(program->mainWindow()->focusWidget(), program->control("Command1"));
+    REQUIRE_FOUND(option7, program->control<QRadioButton>("Option7"));
+    QCOMPARE(option7->text(), QStringLiteral("設定"));
+    REQUIRE_FOUND(command1, program->control("Command1"));
+    QCOMPARE(program->mainWindow()->focusWidget(), command1);
 
-    auto* timer1 = program->control<QTimer>("Timer1");
-    auto* timer2 = program->control<QTimer>("Timer2");
+    REQUIRE_FOUND(timer1, program->control<QTimer>("Timer1"));
+    REQUIRE_FOUND(timer2, program->control<QTimer>("Timer2"));
     QVERIFY(timer1->isActive() && timer2->isActive());
     QCOMPARE(timer1->interval(), 10000);
     QCOMPARE(timer2->interval(), 800);
@@ -224,9 +237,10 @@ void MainLayoutTest::tabOrder()
     const QStringList rest{"Option1",   "Option2",   "Option3",   "Option4", "Option5", "Option6",
                            "Command28", "Command27", "Command26", "Option7", "Option8"};
 
-    const auto walk = [this](int steps) {
+    REQUIRE_FOUND(command1, program->control("Command1"));
+    const auto walk = [this, command1](int steps) {
         QWidget* main = program->mainWindow();
-        program->control("Command1")->setFocus();
+        command1->setFocus();
         QStringList seen{main->focusWidget()->objectName()};
         for (int i = 1; i < steps; ++i) {
             QTest::keyClick(main->focusWidget(), Qt::Key_Tab);
@@ -247,28 +261,40 @@ void MainLayoutTest::pointers()
     for (int n = 1; n <= 25; ++n) {
         const QString name = QStringLiteral("Command%1").arg(n);
         const Qt::CursorShape expected = n <= 21 ? Qt::UpArrowCursor : Qt::ArrowCursor;
-        QVERIFY2(program->control(name)->cursor().shape() == expected, qPrintable(name));
+        REQUIRE_FOUND(control, program->control(name));
+        QVERIFY2(control->cursor().shape() == expected, qPrintable(name));
     }
-    for (const char* up : {"Image74", "Image75", "Image113"})
-        QVERIFY2(program->control(up)->cursor().shape() == Qt::UpArrowCursor, up);
+    for (const char* up : {"Image74", "Image75", "Image113"}) {
+        REQUIRE_FOUND(control, program->control(up));
+        QVERIFY2(control->cursor().shape() == Qt::UpArrowCursor, up);
+    }
     for (const char* plain : {"Image1", "Image16", "Image76", "Image105", "Image106", "Image110",
-                              "Image108", "Image111", "Command26", "Option1", "Frame1", "genso"})
-        QVERIFY2(program->control(plain)->cursor().shape() == Qt::ArrowCursor, plain);
+                              "Image108", "Image111", "Command26", "Option1", "Frame1", "genso"}) {
+        REQUIRE_FOUND(control, program->control(plain));
+        QVERIFY2(control->cursor().shape() == Qt::ArrowCursor, plain);
+    }
 }
 
 void MainLayoutTest::accessibleNames()
 {
-    QCOMPARE(program->control("Image16")->accessibleName(), QStringLiteral("O 酸素"));
-    QCOMPARE(program->control("Image1")->accessibleName(), QStringLiteral("H 水素"));
-    QCOMPARE(program->control("Image105")->accessibleName(), QStringLiteral("Lr ローレンシウム"));
+    const std::pair<const char*, const char*> tiles[] = {
+        {"Image16", "O 酸素"}, {"Image1", "H 水素"}, {"Image105", "Lr ローレンシウム"}};
+    for (const auto& [tile, name] : tiles) {
+        REQUIRE_FOUND(control, program->control(tile));
+        QCOMPARE(control->accessibleName(), QString::fromUtf8(name));
+    }
     for (const char* picture :
          {"Image74", "Image75", "Image106", "Image107", "Image108", "Image109", "Image110",
-          "Image111", "Image113", "Picture1", "Picture2"})
-        QVERIFY2(!program->control(picture)->accessibleName().isEmpty(), picture);
+          "Image111", "Image113", "Picture1", "Picture2"}) {
+        REQUIRE_FOUND(control, program->control(picture));
+        QVERIFY2(!control->accessibleName().isEmpty(), picture);
+    }
     // Controls with a text of their own are announced by it.
     for (const char* texted :
-         {"Command1", "Command26", "Option1", "Option7", "genso", "kakeru", "Label1", "Frame1"})
-        QVERIFY2(program->control(texted)->accessibleName().isEmpty(), texted);
+         {"Command1", "Command26", "Option1", "Option7", "genso", "kakeru", "Label1", "Frame1"}) {
+        REQUIRE_FOUND(control, program->control(texted));
+        QVERIFY2(control->accessibleName().isEmpty(), texted);
+    }
 }
 
 void MainLayoutTest::fontsAndColours_data()
@@ -308,8 +334,7 @@ void MainLayoutTest::fontsAndColours()
     QFETCH(bool, bold);
     QFETCH(int, alignment);
     QFETCH(bool, green);
-    auto* label = program->control<QLabel>(name);
-    QVERIFY(label);
+    REQUIRE_FOUND(label, program->control<QLabel>(name));
     QCOMPARE(label->font().family(), family);
     // Set a pixel or two smaller only where the substitute face would cut the text off.
     QVERIFY2(label->font().pixelSize() <= pixelSize && label->font().pixelSize() >= pixelSize - 2,
@@ -326,15 +351,17 @@ void MainLayoutTest::menuBar()
 {
     auto* bar = static_cast<QMainWindow*>(program->mainWindow())->menuBar();
     QCOMPARE(names(bar->actions()), QStringList({"THING=MAIN(&M)", "HELP=HELP(&H)"}));
-    QCOMPARE(names(program->control<QMenu>("THING")->actions()),
+    QCOMPARE(entriesOf(*program, "THING"),
              QStringList({"komo=OPTION(&O)", "sep=", "END=終了(&E)"}));
-    QCOMPARE(names(program->control<QMenu>("komo")->actions()),
+    QCOMPARE(entriesOf(*program, "komo"),
              QStringList({"ICHI=×１", "NI=×２", "SANN=×３", "YONN=×４", "GO=×５", "ROKU=×６",
                           "NANA=×７", "HACHI=×８", "QUE=×９", "JYU=×１０", "ICHIIHCH=×１１",
                           "ICHINI=×１２", "sep1=", "bai=倍率設定(&V)"}));
-    QCOMPARE(names(program->control<QMenu>("HELP")->actions()),
+    QCOMPARE(entriesOf(*program, "HELP"),
              QStringList({"HELPR=HELP(&H)", "verr=バージョン情報(&V)"}));
-    QVERIFY(program->menuEntry("sep")->isSeparator() && program->menuEntry("sep1")->isSeparator());
+    REQUIRE_FOUND(sep, program->menuEntry("sep"));
+    REQUIRE_FOUND(sep1, program->menuEntry("sep1"));
+    QVERIFY(sep->isSeparator() && sep1->isSeparator());
 }
 
 QTEST_MAIN(MainLayoutTest)

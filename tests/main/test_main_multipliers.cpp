@@ -10,10 +10,12 @@
 
 namespace {
 
+// The option buttons checked now; a missing frame fails the test and holds none.
 QString selectedOption(RunningProgram& program)
 {
+    QWidget* frame = program.control("Frame2");
     QStringList checked;
-    for (auto* option : program.control("Frame2")->findChildren<QRadioButton*>())
+    for (auto* option : frame ? frame->findChildren<QRadioButton*>() : QList<QRadioButton*>())
         if (option->isChecked())
             checked << option->objectName();
     return checked.join(u',');

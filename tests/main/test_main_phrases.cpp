@@ -57,9 +57,10 @@ void MainPhrasesTest::checkPhrase(const QString& button, const QString& text)
     program->clickWhere("Image16");
     const QString caption = program->caption();
     // The same phrase comes up however often the button is pressed.
+    REQUIRE_FOUND(control, program->control(button));
     for (int time = 1; time <= 2; ++time) {
-        const auto seen = testsupport::messageFrom(
-            [&] { QTest::mouseClick(program->control(button), Qt::LeftButton); });
+        const auto seen =
+            testsupport::messageFrom([&] { QTest::mouseClick(control, Qt::LeftButton); });
         QVERIFY2(seen, qPrintable(QStringLiteral("no message at press %1").arg(time)));
         QCOMPARE(seen->text, text);
         QCOMPARE(seen->title, QStringLiteral("周期表早覚え"));

@@ -12,9 +12,12 @@ namespace {
 // Runs the user's steps: "click Image16" clicks where the tile lies, "double Image16"
 // double-clicks there, "leave Image16" presses there and releases outside, and any other
 // word is a multiplier source (a menu entry or an option button) or a blank cell to click.
+// Stops at the first step that fails the test.
 void perform(RunningProgram& program, const QStringList& steps)
 {
     for (const QString& step : steps) {
+        if (QTest::currentTestFailed())
+            return;
         const QStringList words = step.split(u' ');
         if (words.size() == 1 && words[0].startsWith("Image"))
             program.clickWhere(words[0]);
@@ -107,6 +110,8 @@ void MainSelectionTest::selection()
     QFETCH(QString, caption);
     QFETCH(QString, total);
     perform(*program, steps);
+    if (QTest::currentTestFailed())
+        return;
     QStringList seen;
     for (const char* name : {"genso", "banngou", "name1", "Label3", "atai"})
         seen << program->text(name);
@@ -117,12 +122,17 @@ void MainSelectionTest::selection()
 
 void MainSelectionTest::selectionLeavesTheMultiplierAlone()
 {
+    REQUIRE_FOUND(option2, program->control<QAbstractButton>("Option2"));
+    REQUIRE_FOUND(lanthanides, program->control("Picture1"));
+    REQUIRE_FOUND(actinides, program->control("Picture2"));
     perform(*program, {"Option2", "Image75", "click Image16", "click Image77"});
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(program->text("kakeru"), QStringLiteral("2"));
     QCOMPARE(program->state().multiplier, std::int16_t(2));
-    QVERIFY(program->control<QAbstractButton>("Option2")->isChecked());
-    QVERIFY(program->control("Picture1")->isVisible());
-    QVERIFY(program->control("Picture2")->isHidden());
+    QVERIFY(option2->isChecked());
+    QVERIFY(lanthanides->isVisible());
+    QVERIFY(actinides->isHidden());
 }
 
 void MainSelectionTest::longTextsFitTheirLabels_data()
@@ -139,7 +149,7 @@ void MainSelectionTest::longTextsFitTheirLabels()
     QFETCH(QStringList, steps);
     perform(*program, steps);
     for (const char* name : {"genso", "banngou", "name1", "Label3", "atai", "kakeru"}) {
-        auto* label = program->control<QLabel>(name);
+        REQUIRE_FOUND(label, program->control<QLabel>(name));
         const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
         QVERIFY2(needed <= label->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 needs %2 pixels").arg(name).arg(needed)));

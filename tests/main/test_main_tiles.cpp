@@ -105,8 +105,7 @@ void MainTilesTest::everyTileStandsInItsPlace()
     QCOMPARE(expected.size(), 105);
     QSet<QString> names;
     for (const ExpectedTile& tile : expected) {
-        auto* picture = program->control<widgets::PictureControl>(tile.name);
-        QVERIFY(picture);
+        REQUIRE_FOUND(picture, program->control<widgets::PictureControl>(tile.name));
         names.insert(tile.name);
         QVERIFY2(namedContainer(picture) == tile.container, qPrintable(tile.name));
         QVERIFY2(picture->geometry() == QRect(tile.place, QSize(25, 18)),
@@ -152,7 +151,7 @@ void MainTilesTest::plateStyleFollowsTheClass()
         const PlateStyle style = expectedStyle(symbol);
         QVERIFY2(mainwindow::plateStyle(entry) == style, qPrintable(name));
 
-        auto* picture = program->control<widgets::PictureControl>(name);
+        REQUIRE_FOUND(picture, program->control<widgets::PictureControl>(name));
         QPixmap drawn = picture->picture();
         QPixmap expected(drawn.size());
         expected.setDevicePixelRatio(drawn.devicePixelRatio());
