@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "support/found.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
 
@@ -11,6 +12,8 @@ class WindowTransitionsTest : public QObject {
 private slots:
     void transition_data();
     void transition();
+    void doubleClickOpensOnce_data();
+    void doubleClickOpensOnce();
 };
 
 void WindowTransitionsTest::transition_data()
@@ -118,6 +121,46 @@ void WindowTransitionsTest::transition()
     QCOMPARE(shell.openAuxiliaryCount(), 0);
     QVERIFY(!shell.hasEnded());
     QVERIFY(shell.window(widgets::WindowId::Main)->isVisible());
+}
+
+void WindowTransitionsTest::doubleClickOpensOnce_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("opened");
+
+    const QStringList help{"HELPR"};
+    QTest::newRow("Form3 label 画面の見方") << help << "Label3"
+                                            << "Form5";
+    QTest::newRow("Form3 label このソフトの使い方") << help << "Label4"
+                                                    << "Form4";
+    QTest::newRow("Form3 picture") << help << "Image1"
+                                   << "Form5";
+    QTest::newRow("Form4 click area") << QStringList{"HELPR", "Label4"} << "Image4"
+                                      << "message";
+}
+
+// A double-click is one click: what the control opens comes once. The double-click comes
+// through the window system, as a user's does: press, release, then a press that Qt turns
+// into a double-click, and a release.
+void WindowTransitionsTest::doubleClickOpensOnce()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, control);
+    QFETCH(QString, opened);
+
+    const auto program = app::startProgram();
+    QStringList seen;
+    testsupport::through(*program, path, [&](QWidget* window) {
+        REQUIRE_FOUND(target, testsupport::child(window, control));
+        const QPoint centre = target->mapTo(window, target->rect().center());
+        // The watch closes what opens: a click on OK would move Qt Test's clock on, and the
+        // second press would no longer make a double-click.
+        const testsupport::ModalWatch watch([&](QWidget* modal) { seen << modal->objectName(); });
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    });
+    QCOMPARE(seen, QStringList{opened});
+    QCOMPARE(program->openAuxiliaryCount(), 0);
 }
 
 QTEST_MAIN(WindowTransitionsTest)

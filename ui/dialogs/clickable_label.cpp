@@ -13,4 +13,9 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    clicks_.cancel();
+}
+
 } // namespace dialogs

@@ -20,6 +20,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // QWidget's own handler passes the double-click on as a press, which would make a
+    // double-click two clicks.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     widgets::ClickTracker clicks_;
