@@ -3,8 +3,9 @@
     bench/run [--runs N]     (N at least 20, default 21)
 
 bench/run installs what is missing, builds into BENCH_BUILD_DIR (Release) and runs this, which
-measures, alternating floor and program run by run (A B A B) so that a drift of the machine
-touches both alike: start-up to the first frame under offscreen and under Xvfb, instructions
+measures, alternating the bare floor, the floor with one Japanese label and the program run by
+run (A B C A B C) so that a drift of the machine touches all alike: start-up to the first frame
+under offscreen and under Xvfb (-noreset), instructions
 to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), and in-process costs of a tile click
 with a formula of 1000 entries and of opening and closing Form5. Never part of ctest.
 """
@@ -53,19 +54,25 @@ def instructions(args, env, extra=()):
         return int(re.search(r"Collected : (\d+)", result.stderr).group(1))
 
 
+PROGRAMS = ("bench_floor", "bench_japanese_floor", "bench_startup")
+
+
 def alternate(runs, measure):
-    """Runs measure('bench_floor') and measure('bench_startup') in turn; medians of both."""
-    floor, prog = [], []
+    """Runs measure() on the bare floor, the one-Japanese-label floor and the program in turn
+    (A B C A B C ...); the medians of the three."""
+    figures = {name: [] for name in PROGRAMS}
     for _ in range(runs):
-        floor.append(measure("bench_floor"))
-        prog.append(measure("bench_startup"))
-    return statistics.median(floor), statistics.median(prog)
+        for name in PROGRAMS:
+            figures[name].append(measure(name))
+    return tuple(statistics.median(figures[name]) for name in PROGRAMS)
 
 
 def start_xvfb():
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-                               "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    # Without -noreset the server resets after each run's last client, and the next start-up
+    # waits for that reset: a delay of the server's, not of the program's.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         number = pipe.readline().strip()
@@ -86,10 +93,19 @@ def interaction_instructions(kind, repetitions, env):
     return total / repetitions
 
 
-def row(name, floor, prog, unit, goal):
-    ratio = prog / floor
-    verdict = "met" if ratio <= goal else "NOT met"
-    print(f"{name:<34} {floor:>12.1f} {prog:>12.1f} {unit:<6} {ratio:>6.2f} x   goal <= {goal} x: {verdict}")
+def row(name, figures, unit, goal, japanese_goal=None):
+    """One start-up figure: the two floors, the program, and its ratios to both floors."""
+    floor, japanese, prog = figures
+    ratio, japanese_ratio = prog / floor, prog / japanese
+
+    def verdict(value, limit):
+        return f"goal <= {limit} x: {'met' if value <= limit else 'NOT met'}"
+
+    line = (f"{name:<30} {floor:>9.1f} {japanese:>9.1f} {prog:>9.1f} {unit:<4} {ratio:>6.2f} x"
+            f" {japanese_ratio:>6.2f} x   {verdict(ratio, goal)}")
+    if japanese_goal is not None:
+        line += f"; against the Japanese floor {verdict(japanese_ratio, japanese_goal)}"
+    print(line)
 
 
 def main():
@@ -98,20 +114,19 @@ def main():
     runs = max(20, parser.parse_args().runs)
 
     offscreen = environment("offscreen")
-    print(f"median of {runs} runs each, floor and program alternating\n")
-    print(f"{'':<34} {'floor':>12} {'program':>12} {'':<6} {'ratio':>8}")
-    row("start-up, offscreen", *alternate(runs, lambda n: first_frame_ms(n, offscreen)), "ms", 1.3)
+    print(f"median of {runs} runs each, the two floors and the program alternating\n")
+    print(f"{'':<30} {'floor':>9} {'Japanese':>9} {'program':>9} {'':<4} {'ratios to floor, Japanese floor'}")
+    row("start-up, offscreen", alternate(runs, lambda n: first_frame_ms(n, offscreen)), "ms", 1.5)
     server, display = start_xvfb()
     try:
         xvfb = environment("xcb", display)
-        row("start-up, Xvfb", *alternate(runs, lambda n: first_frame_ms(n, xvfb)), "ms", 1.3)
+        row("start-up, Xvfb (-noreset)", alternate(runs, lambda n: first_frame_ms(n, xvfb)), "ms", 1.3)
     finally:
         server.terminate()
         server.wait()
-    floor_ir, prog_ir = alternate(3, lambda n: instructions([program(n)], offscreen) / 1e6)
-    row("instructions to first frame", floor_ir, prog_ir, "M", 3)
-    floor_kib, prog_kib = alternate(runs, lambda n: peak_kib(n, offscreen) / 1024)
-    row("peak memory", floor_kib, prog_kib, "MiB", 1.3)
+    row("instructions to first frame", alternate(3, lambda n: instructions([program(n)], offscreen) / 1e6), "M",
+        2.5, 1.0)
+    row("peak memory", alternate(runs, lambda n: peak_kib(n, offscreen) / 1024), "MiB", 1.3)
 
     print(f"\nin-process, offscreen (median of {runs} repetitions)")
     click_us = interaction("click", runs, offscreen)

@@ -1,0 +1,23 @@
+// The second floor: the bare floor plus one label of Japanese text in the gothic face,
+// under the system's font configuration, as any Japanese Qt program pays for its first text.
+#include "first_frame.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(632, 236);
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(16);
+    auto* label = new QLabel(QStringLiteral("倍率を入力してください"), &window);
+    label->setFont(font);
+    label->setGeometry(16, 16, 400, 24);
+    window.show();
+    bench::reportFirstFrame(&window);
+    return app.exec();
+}
