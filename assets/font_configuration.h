@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+namespace pictures::fonts {
+
+// The font files the windows draw with, where Debian installs them: the gothic and mincho
+// faces, the tile symbols' bold serif, and the bold sans serif of the multiplier input
+// window's pictured captions.
+std::span<const char* const> faceFiles();
+
+// Makes a font configuration of exactly these files current, taken from the system's font
+// cache with Debian's default rendering rules, so that the font system reads neither the
+// system-wide configuration nor the list of every installed face. Must run before the
+// application object exists. When any file is missing, or not a face of its own, nothing
+// changes and the system configuration serves as before. Returns whether the private
+// configuration is in use.
+bool usePrivateConfiguration(std::span<const char* const> files = faceFiles());
+
+} // namespace pictures::fonts
