@@ -2,12 +2,18 @@
 
 #include "window_factory.h"
 
+#include "assets/font_configuration.h"
 #include "assets/fonts.h"
 #include "version/version.h"
 
 #include <QGuiApplication>
 
 namespace app {
+
+bool useProgramFonts()
+{
+    return pictures::fonts::usePrivateConfiguration();
+}
 
 std::unique_ptr<widgets::WindowShell> startProgram()
 {

@@ -82,6 +82,7 @@ int main(int argc, char* argv[])
     const bool clicks = std::strcmp(argv[1], "click") == 0;
     const int repetitions = std::max(1, std::atoi(argv[2]));
 
+    app::useProgramFonts();
     QApplication application(argc, argv);
     const auto program = app::startProgram();
     widgets::WindowShell& shell = *program;

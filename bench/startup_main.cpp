@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::useProgramFonts();
     QApplication application(argc, argv);
     const auto program = app::startProgram();
     widgets::WindowShell& shell = *program;

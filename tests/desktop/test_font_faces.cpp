@@ -3,9 +3,10 @@
 // configuration. Built twice: under the private configuration, and under the system's, so
 // that a face added to a window but not to the configuration shows up as a file the system
 // opened for it.
-#include "app/window_shell.h"
+#include "app/start_up.h"
 #include "assets/font_configuration.h"
 #include "support/modal.h"
+#include "ui/common/window_shell.h"
 #include "window_visits.h"
 
 #include <QApplication>
@@ -74,20 +75,21 @@ void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
 #else
     QVERIFY(!privateConfigurationUsed);
 #endif
-    const std::unique_ptr<WindowShell> shell = desktoptest::startProgram();
-    QWidget* form1 = shell->window(WindowId::Form1);
+    const auto shell = app::startProgram();
+    QWidget* form1 = shell->window(widgets::WindowId::Main);
     grab(form1);
     // Every label of the main window with a text: the oxygen tile fills the displays.
     click(form1, "Image16");
     click(form1, "Image75");
     click(form1, "Image74");
     grab(form1);
-    for (int id = int(WindowId::Form2); id < windowCount; ++id)
-        QVERIFY(desktoptest::visitAuxiliaryWindow(*shell, WindowId(id), [](QWidget* window) {
-            if (auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1")))
-                text->setText(QStringLiteral("１２.５"));
-            grab(window);
-        }));
+    for (int id = int(widgets::WindowId::About); id < widgets::windowCount; ++id)
+        QVERIFY(
+            desktoptest::visitAuxiliaryWindow(*shell, widgets::WindowId(id), [](QWidget* window) {
+                if (auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1")))
+                    text->setText(QStringLiteral("１２.５"));
+                grab(window);
+            }));
     QVERIFY(testsupport::duringModal([&] { click(form1, "Command26"); }, grab));
 
     QCOMPARE(mappedFontFiles(), faceFilesOfTheConfiguration());
@@ -96,7 +98,7 @@ void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
 int main(int argc, char* argv[])
 {
 #ifdef PRIVATE_CONFIGURATION
-    privateConfigurationUsed = pictures::fonts::usePrivateConfiguration();
+    privateConfigurationUsed = app::useProgramFonts();
 #endif
     QApplication app(argc, argv);
     FontFacesTest test;

@@ -1,7 +1,8 @@
 // A face of the private font configuration is missing: the configuration is not used, and
 // the program starts under the system's and shows its texts all the same.
-#include "app/window_shell.h"
+#include "app/start_up.h"
 #include "assets/font_configuration.h"
+#include "ui/common/window_shell.h"
 #include "window_visits.h"
 
 #include <QApplication>
@@ -78,8 +79,8 @@ void FontFallbackTest::anyMissingFaceKeepsTheSystemConfiguration()
 void FontFallbackTest::programStartsAndShowsText()
 {
     QVERIFY(!privateConfigurationUsed);
-    const std::unique_ptr<WindowShell> shell = desktoptest::startProgram();
-    QWidget* form1 = shell->window(WindowId::Form1);
+    const auto shell = app::startProgram();
+    QWidget* form1 = shell->window(widgets::WindowId::Main);
     QTest::mouseClick(form1->findChild<QWidget*>(QStringLiteral("Image16")), Qt::LeftButton);
     auto* name = form1->findChild<QLabel*>(QStringLiteral("name1"));
     QVERIFY(name);

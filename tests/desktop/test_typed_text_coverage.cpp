@@ -3,9 +3,10 @@
 // know in advance: every character of a number the window accepts, and every character a
 // Japanese keyboard and input method type in the standard character set, is in the face of
 // its text box and in that of the option button that shows the number afterwards.
-#include "app/window_shell.h"
+#include "app/start_up.h"
 #include "assets/font_configuration.h"
 #include "chem/decimal_reader.h"
+#include "ui/common/window_shell.h"
 #include "window_visits.h"
 
 #include <QApplication>
@@ -88,11 +89,12 @@ private:
 void TypedTextCoverageTest::initTestCase()
 {
     QVERIFY(privateConfigurationUsed);
-    const std::unique_ptr<WindowShell> shell = desktoptest::startProgram();
-    optionFont_ = shell->window(WindowId::Form1)->findChild<QWidget*>("Option7")->font();
-    QVERIFY(desktoptest::visitAuxiliaryWindow(*shell, WindowId::Form7, [this](QWidget* window) {
-        textBoxFont_ = window->findChild<QLineEdit*>(QStringLiteral("Text1"))->font();
-    }));
+    const auto shell = app::startProgram();
+    optionFont_ = shell->window(widgets::WindowId::Main)->findChild<QWidget*>("Option7")->font();
+    QVERIFY(desktoptest::visitAuxiliaryWindow(
+        *shell, widgets::WindowId::MultiplierInput, [this](QWidget* window) {
+            textBoxFont_ = window->findChild<QLineEdit*>(QStringLiteral("Text1"))->font();
+        }));
 }
 
 void TypedTextCoverageTest::typedCharactersAreInTheFaces_data()
@@ -114,7 +116,7 @@ void TypedTextCoverageTest::typedCharactersAreInTheFaces()
 
 int main(int argc, char* argv[])
 {
-    privateConfigurationUsed = pictures::fonts::usePrivateConfiguration();
+    privateConfigurationUsed = app::useProgramFonts();
     QApplication app(argc, argv);
     TypedTextCoverageTest test;
     return QTest::qExec(&test, argc, argv);

@@ -46,6 +46,7 @@ int renderAt(const Scale& scale, char* program)
     qputenv("QT_SCALE_FACTOR", scale.factor);
     int argc = 1;
     char* argv[] = {program, nullptr};
+    app::useProgramFonts();
     QApplication application(argc, argv);
     const auto shell = app::startProgram();
     QWidget* form1 = shell->window(widgets::WindowId::Main);
