@@ -334,7 +334,11 @@ void MainLayoutTest::fontsAndColours()
     QFETCH(bool, bold);
     QFETCH(int, alignment);
     QFETCH(bool, green);
+    // The series captions, hidden at start, are fitted when their rows are first shown.
+    for (const char* blankCell : {"Image75", "Image74"})
+        program->clickWhere(QLatin1String(blankCell));
     REQUIRE_FOUND(label, program->control<QLabel>(name));
+    QVERIFY(label->isVisible());
     QCOMPARE(label->font().family(), family);
     // Set a pixel or two smaller only where the substitute face would cut the text off.
     QVERIFY2(label->font().pixelSize() <= pixelSize && label->font().pixelSize() >= pixelSize - 2,

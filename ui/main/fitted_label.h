@@ -5,7 +5,9 @@
 namespace mainwindow {
 
 // A label in a fixed place whose text must not be cut off: where a substitute face runs
-// wider than the face the window was designed with, the text is set a little smaller.
+// wider than the face the window was designed with, the text is set a little smaller. The
+// text is measured when the label is shown, so that a label hidden at start opens no font
+// until it is first seen.
 class FittedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -13,8 +15,14 @@ public:
 
     void setFittedText(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fit();
+
     QFont designedFont_;
+    bool fitted_ = false;
 };
 
 } // namespace mainwindow
