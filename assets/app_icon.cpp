@@ -152,6 +152,11 @@ namespace {
 // start-ups never ask for the large ones, and drawing them costs more than the window.
 class DrawnIconEngine : public QIconEngine {
 public:
+    explicit DrawnIconEngine(std::span<const DrawnPicture> drawnSizes)
+        : drawnSizes_(drawnSizes)
+    {
+    }
+
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const QPixmap& drawn = drawnAtLeast(std::max(size.width(), size.height()));
@@ -175,7 +180,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> available;
-        for (const int side : sides)
+        for (const int side : iconSizes)
             available.append(QSize(side, side));
         return available;
     }
@@ -183,27 +188,34 @@ public:
     QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
 
 private:
-    static constexpr std::array sides{32, 48, 64, 128, 256};
-
     const QPixmap& drawnAtLeast(int side)
     {
-        const auto fits = std::find_if(sides.begin(), sides.end(),
+        const auto fits = std::find_if(iconSizes.begin(), iconSizes.end(),
                                        [side](int available) { return available >= side; });
-        const int chosen = fits == sides.end() ? sides.back() : *fits;
+        const int chosen = fits == iconSizes.end() ? iconSizes.back() : *fits;
         QPixmap& drawn = drawn_[chosen];
         if (drawn.isNull())
-            drawn = QPixmap::fromImage(iconImage(chosen));
+            drawn = QPixmap::fromImage(imageAt(chosen));
         return drawn;
     }
 
+    QImage imageAt(int side) const
+    {
+        for (const DrawnPicture& picture : drawnSizes_)
+            if (picture.width == side)
+                return imageOf(picture);
+        return iconImage(side);
+    }
+
+    std::span<const DrawnPicture> drawnSizes_;
     std::map<int, QPixmap> drawn_;
 };
 
 } // namespace
 
-QIcon appIcon()
+QIcon appIcon(std::span<const DrawnPicture> drawnSizes)
 {
-    return QIcon(new DrawnIconEngine);
+    return QIcon(new DrawnIconEngine(drawnSizes));
 }
 
 } // namespace pictures

@@ -1,8 +1,9 @@
-// The font files that the windows really open, read from the process's mappings after every
-// window has been shown with all its texts: exactly the faces of the private font
-// configuration. Built twice: under the private configuration, and under the system's, so
-// that a face added to a window but not to the configuration shows up as a file the system
-// opened for it.
+// The font files that the windows really open, read from the process's mappings: at start
+// only the gothic face, and after every window has been shown with all its texts, only the
+// faces of the private font configuration, each of them at a scale where the tiles are drawn
+// at run time. Built for the private configuration and for the system's, where a face added
+// to a window but not to the configuration shows up as a file the system opened for it, each
+// at scale 1 and 2.
 #include "app/start_up.h"
 #include "assets/font_configuration.h"
 #include "support/modal.h"
@@ -19,12 +20,18 @@
 namespace {
 
 bool privateConfigurationUsed = false;
+const qreal scaleFactor = QByteArray(SCALE_FACTOR).toDouble();
+
+QString canonical(const char* file)
+{
+    return QFileInfo(QString::fromLocal8Bit(file)).canonicalFilePath();
+}
 
 QSet<QString> faceFilesOfTheConfiguration()
 {
     QSet<QString> files;
     for (const char* file : pictures::fonts::faceFiles())
-        files.insert(QFileInfo(QString::fromLocal8Bit(file)).canonicalFilePath());
+        files.insert(canonical(file));
     return files;
 }
 
@@ -64,10 +71,13 @@ void click(QWidget* window, const char* name)
 class FontFacesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    // First, while nothing else has opened a face.
+    void startUpOpensOnlyTheGothicFace();
     void everyWindowUsesOnlyTheConfiguredFaces();
 };
 
-void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
+void FontFacesTest::initTestCase()
 {
 #ifdef PRIVATE_CONFIGURATION
     QVERIFY2(privateConfigurationUsed, "every face file is installed, yet the private "
@@ -75,6 +85,20 @@ void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
 #else
     QVERIFY(!privateConfigurationUsed);
 #endif
+}
+
+void FontFacesTest::startUpOpensOnlyTheGothicFace()
+{
+    if (scaleFactor != 1)
+        QSKIP("only at scale 1 are the tiles drawn at build time");
+    const auto shell = app::startProgram();
+    grab(shell->window(widgets::WindowId::Main));
+    // The hidden series captions open no face, nor do the tile symbols, drawn at build time.
+    QCOMPARE(mappedFontFiles(), QSet<QString>{canonical(pictures::fonts::faceFiles().front())});
+}
+
+void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
+{
     const auto shell = app::startProgram();
     QWidget* form1 = shell->window(widgets::WindowId::Main);
     grab(form1);
@@ -92,11 +116,16 @@ void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
             }));
     QVERIFY(testsupport::duringModal([&] { click(form1, "Command26"); }, grab));
 
-    QCOMPARE(mappedFontFiles(), faceFilesOfTheConfiguration());
+    const QSet<QString> configured = faceFilesOfTheConfiguration();
+    if (scaleFactor == 1)
+        QVERIFY(configured.contains(mappedFontFiles()));
+    else
+        QCOMPARE(mappedFontFiles(), configured);
 }
 
 int main(int argc, char* argv[])
 {
+    qputenv("QT_SCALE_FACTOR", SCALE_FACTOR);
 #ifdef PRIVATE_CONFIGURATION
     privateConfigurationUsed = app::useProgramFonts();
 #endif

@@ -12,9 +12,10 @@ PictureControl::PictureControl(QWidget* parent)
 {
 }
 
-void PictureControl::setDrawing(Drawing drawing)
+void PictureControl::setDrawing(Drawing drawing, QImage drawnAtBuild)
 {
     drawing_ = std::move(drawing);
+    drawnAtBuild_ = std::move(drawnAtBuild);
     cache_ = QPixmap();
     update();
 }
@@ -27,14 +28,21 @@ QPixmap PictureControl::picture()
     // Judged by pixels: at a fractional ratio the pixel size is rounded, so the cached
     // picture's device-independent size is not the widget's size.
     const QSize pixels = size() * ratio;
-    if (cache_.isNull() || cache_.devicePixelRatio() != ratio || cache_.size() != pixels) {
-        cache_ = QPixmap(pixels);
-        cache_.setDevicePixelRatio(ratio);
-        cache_.fill(Qt::transparent);
-        QPainter painter(&cache_);
-        drawing_(painter, size());
-    }
+    if (cache_.isNull() || cache_.devicePixelRatio() != ratio || cache_.size() != pixels)
+        cache_ = rendered(ratio);
     return cache_;
+}
+
+QPixmap PictureControl::rendered(qreal ratio) const
+{
+    if (ratio == 1 && drawnAtBuild_.size() == size())
+        return QPixmap::fromImage(drawnAtBuild_, Qt::NoFormatConversion);
+    QPixmap pixmap(size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    drawing_(painter, size());
+    return pixmap;
 }
 
 void PictureControl::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "click_tracker.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -19,7 +20,9 @@ public:
 
     explicit PictureControl(QWidget* parent = nullptr);
 
-    void setDrawing(Drawing drawing);
+    // drawnAtBuild, where given, is what the drawing draws at pixel ratio 1, drawn when the
+    // program was built: at that ratio it is shown as it is.
+    void setDrawing(Drawing drawing, QImage drawnAtBuild = {});
     bool hasDrawing() const { return bool(drawing_); }
     // The rendered picture at the current pixel ratio (rendered now if need be).
     QPixmap picture();
@@ -34,7 +37,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QPixmap rendered(qreal ratio) const;
+
     Drawing drawing_;
+    QImage drawnAtBuild_;
     QPixmap cache_;
     ClickTracker clicks_;
 };

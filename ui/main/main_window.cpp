@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "drawn_pictures.h"
 #include "main_menu.h"
 #include "main_window_layout.h"
 
@@ -30,7 +31,7 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
     , blinkTimer_(addTimer(this, "Timer2", 800))
 {
     setObjectName(widgets::windowObjectName(widgets::WindowId::Main));
-    setWindowIcon(pictures::appIcon());
+    setWindowIcon(pictures::appIcon(drawnIconSizes()));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, pictures::colours::lightGrey);
     grey.setColor(QPalette::Button, pictures::colours::lightGrey);

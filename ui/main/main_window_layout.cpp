@@ -2,6 +2,7 @@
 
 #include "command_buttons.h"
 #include "display_labels.h"
+#include "drawn_pictures.h"
 #include "fitted_label.h"
 #include "multiplier_sources.h"
 #include "option_button.h"
@@ -104,32 +105,30 @@ const SeriesRowEntry* seriesRowToggledBy(const TileEntry& tile)
     return nullptr;
 }
 
-void addTile(QWidget* container, const TileEntry& tile)
+void addTile(QWidget* container, const TileEntry& tile, const pictures::DrawnPicture& drawn)
 {
     auto* picture = new widgets::PictureControl(container);
     picture->setObjectName(QStringLiteral("Image%1").arg(tile.imageNumber));
     picture->setGeometry(tileRect(tile));
-    QString symbol;
     if (isBlankCell(tile)) {
         picture->setAccessibleName(utf8(seriesRowToggledBy(tile)->toggleAccessibleName));
         picture->setCursor(Qt::UpArrowCursor);
     } else {
-        const chem::ElementEntry& element = chem::elementByNumber(tile.atomicNumber);
-        symbol = QString::fromUtf8(element.symbol.data(), qsizetype(element.symbol.size()));
-        picture->setAccessibleName(
-            symbol + u' ' +
-            QString::fromUtf8(element.japaneseName.data(), qsizetype(element.japaneseName.size())));
+        const std::string_view name = chem::elementByNumber(tile.atomicNumber).japaneseName;
+        picture->setAccessibleName(tileSymbol(tile) + u' ' +
+                                   QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
-    picture->setDrawing([style = plateStyle(tile), symbol](QPainter& painter, QSize) {
-        pictures::drawTile(painter, style, symbol);
-    });
+    // The tiles' table lives as long as the program.
+    picture->setDrawing([&tile](QPainter& painter, QSize) { drawTilePicture(painter, tile); },
+                        pictures::imageOf(drawn));
 }
 
 void addTiles(QWidget* container, TileArea area)
 {
-    for (const TileEntry& tile : tiles())
-        if (tile.area == area)
-            addTile(container, tile);
+    const auto all = tiles();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].area == area)
+            addTile(container, all[i], drawnTiles()[i]);
 }
 
 void addSeriesRows(QWidget* client)

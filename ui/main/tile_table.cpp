@@ -2,6 +2,7 @@
 
 #include "table_grid.h"
 
+#include "chem/element_catalogue.h"
 #include "ui/common/twips.h"
 
 #include <algorithm>
@@ -87,6 +88,19 @@ pictures::PlateStyle plateStyle(const TileEntry& tile)
     if (tile.atomicNumber == mercury)
         return PlateStyle::LiquidMetal;
     return PlateStyle::SolidMetal;
+}
+
+QString tileSymbol(const TileEntry& tile)
+{
+    if (isBlankCell(tile))
+        return {};
+    const std::string_view symbol = chem::elementByNumber(tile.atomicNumber).symbol;
+    return QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
+}
+
+void drawTilePicture(QPainter& painter, const TileEntry& tile)
+{
+    pictures::drawTile(painter, plateStyle(tile), tileSymbol(tile));
 }
 
 QRect tileRect(const TileEntry& tile)

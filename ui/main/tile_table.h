@@ -2,7 +2,9 @@
 
 #include "assets/pictures.h"
 
+#include <QPainter>
 #include <QRect>
+#include <QString>
 
 #include <span>
 
@@ -27,6 +29,10 @@ std::span<const TileEntry, tileCount> tiles();
 
 bool isBlankCell(const TileEntry& tile);
 pictures::PlateStyle plateStyle(const TileEntry& tile);
+// The element's symbol; empty on the blank cells.
+QString tileSymbol(const TileEntry& tile);
+// The tile's picture at its size of 25 x 18: the plate of its style with its symbol.
+void drawTilePicture(QPainter& painter, const TileEntry& tile);
 // Place and size relative to the tile's container: the window, or the inside of its series
 // row.
 QRect tileRect(const TileEntry& tile);
