@@ -7,6 +7,7 @@
 #include "assets/app_icon.h"
 #include "assets/standard_colours.h"
 #include "ui/common/twips.h"
+#include "ui/common/window_caption.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -61,7 +62,7 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
 
 void MainWindow::showCaption()
 {
-    setWindowTitle(QString::fromStdString(shell_.state().caption()));
+    widgets::setCaption(*this, QString::fromStdString(shell_.state().caption()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
