@@ -1,0 +1,172 @@
+// Message boxes as the window manager frames them: every title shows whole in the title bar,
+// and a box never reaches beyond the screen's available area, however long its text.
+#include "x11_desktop.h"
+
+#include "app/start_up.h"
+#include "support/modal.h"
+#include "ui/common/window_shell.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The window manager's title bar of a framed window, as the screen shows it.
+QImage titleBar(const QWidget& window)
+{
+    const QMargins frame = x11test::frameExtents(window).value_or(QMargins());
+    const qreal ratio = window.devicePixelRatioF();
+    const QRect client = window.geometry();
+    return x11test::screenPixels(QRect(
+        client.left() - qRound(frame.left() / ratio), client.top() - qRound(frame.top() / ratio),
+        client.width() + qRound((frame.left() + frame.right()) / ratio),
+        qRound(frame.top() / ratio)));
+}
+
+// The pixels of the title's letters: openbox's active title text is white, and so are the
+// marks on its buttons, which are the same in every message box.
+int whitePixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) >= 0xf0 && qGreen(pixel) >= 0xf0 && qBlue(pixel) >= 0xf0)
+                ++count;
+        }
+    return count;
+}
+
+// The white pixels of the title bar once the window manager has drawn it as the active
+// window's: the same picture twice in a row, with its buttons' marks. -1 when that never came.
+int drawnTitlePixels(const QWidget& window)
+{
+    QImage last;
+    QImage now;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            last = std::exchange(now, titleBar(window));
+            return !now.isNull() && now == last && whitePixels(now) > 0;
+        },
+        5000);
+    return drawn ? whitePixels(now) : -1;
+}
+
+} // namespace
+
+class X11MessageBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void titleShowsWhole_data();
+    void titleShowsWhole();
+    void longTotalFitsTheScreen();
+
+private:
+    // The title bar's white pixels of the box the shell shows for text and title.
+    int titlePixels(const QString& text, const QString& title);
+
+    std::unique_ptr<widgets::WindowShell> shell_;
+};
+
+void X11MessageBoxTest::initTestCase()
+{
+    shell_ = app::startProgram();
+    QVERIFY(x11test::waitUntilFramed(*shell_->window(widgets::WindowId::Main)));
+}
+
+int X11MessageBoxTest::titlePixels(const QString& text, const QString& title)
+{
+    int pixels = -1;
+    testsupport::duringModal([&] { shell_->showMessage(text, title); },
+                             [&](QWidget* box) {
+                                 // Its title bar in the colours of the active window.
+                                 box->activateWindow();
+                                 if (x11test::waitUntilFramed(*box) &&
+                                     QTest::qWaitFor([box] { return box->isActiveWindow(); }))
+                                     pixels = drawnTitlePixels(*box);
+                                 testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+                             });
+    return pixels;
+}
+
+void X11MessageBoxTest::titleShowsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    const QString phrases = QStringLiteral("周期表早覚え");
+    QTest::newRow("水兵") << QStringLiteral("水兵") << phrases;
+    QTest::newRow("ありません") << QStringLiteral("ありません") << phrases;
+    QTest::newRow("満点くれ") << QStringLiteral("満点くれ") << phrases;
+    QTest::newRow("ＣｏｒＨいる？") << QStringLiteral("ＣｏｒＨいる？") << phrases;
+    QTest::newRow("END") << QStringLiteral("終了します") << QStringLiteral("END");
+    QTest::newRow("終了ボタン") << QStringLiteral("終了します。") << QStringLiteral("終了ボタン");
+    QTest::newRow("総質量") << QStringLiteral(" = 0 と出ました") << QStringLiteral("総質量");
+    QTest::newRow("Caution") << QStringLiteral("数字を入力してください")
+                             << QStringLiteral("Caution");
+}
+
+void X11MessageBoxTest::titleShowsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    // A box as wide as a long text makes shows the whole title: its letters are what the
+    // short box must show as well.
+    const int whole = titlePixels(QString(80, u'あ'), title);
+    const int shown = titlePixels(text, title);
+    QVERIFY2(whole > 0, "no title bar seen");
+    QCOMPARE(shown, whole);
+}
+
+void X11MessageBoxTest::longTotalFitsTheScreen()
+{
+    QWidget* form1 = shell_->window(widgets::WindowId::Main);
+    auto* hydrogen = form1->findChild<QWidget*>(QStringLiteral("Image1"));
+    QVERIFY(hydrogen);
+    for (int entry = 0; entry < 2000; ++entry)
+        QTest::mouseClick(hydrogen, Qt::LeftButton);
+    const QString total = QString::fromStdString(shell_->state().totalMessage());
+    QVERIFY(total.size() > 10000);
+
+    bool seen = false;
+    testsupport::duringModal(
+        [&] {
+            QTest::mouseClick(form1->findChild<QWidget*>(QStringLiteral("Command26")),
+                              Qt::LeftButton);
+        },
+        [&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            QVERIFY(box);
+            seen = true;
+            QVERIFY(x11test::waitUntilFramed(*box));
+            QCOMPARE(box->text(), total);
+            const QMargins frame = *x11test::frameExtents(*box) / box->devicePixelRatioF();
+            const QRect available = box->screen()->availableGeometry();
+            QVERIFY2(available.contains(box->geometry().marginsAdded(frame)),
+                     qPrintable(QStringLiteral("the box and its frame reach %1 x %2, the screen "
+                                               "has %3 x %4")
+                                    .arg(box->geometry().marginsAdded(frame).width())
+                                    .arg(box->geometry().marginsAdded(frame).height())
+                                    .arg(available.width())
+                                    .arg(available.height())));
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QVERIFY(ok && ok->isVisible());
+            QVERIFY(available.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
+            // The rest of the text is a scroll away.
+            auto* scroller = box->findChild<QAbstractScrollArea*>();
+            QVERIFY2(scroller, "the text does not scroll");
+            QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+            testsupport::pressOk(box);
+        });
+    QVERIFY2(seen, "no total box");
+}
+
+QTEST_MAIN(X11MessageBoxTest)
+#include "test_x11_message_boxes.moc"
