@@ -1,9 +1,10 @@
 #include "window_shell.h"
 
+#include "fitted_message_box.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
-#include <QMessageBox>
 #include <QWidget>
 
 namespace widgets {
@@ -78,9 +79,9 @@ void WindowShell::showMessage(const QString& text, const QString& title, Message
 {
     if (ended_)
         return;
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
-                                                     : QMessageBox::NoIcon,
-                    title, text, QMessageBox::Ok, topWindow());
+    FittedMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
+                                                          : QMessageBox::NoIcon,
+                         title, text, topWindow());
     box.setObjectName(QStringLiteral("message"));
     // The icon is the box's one label without text: a screen reader names it by its meaning.
     for (QLabel* label : box.findChildren<QLabel*>())
