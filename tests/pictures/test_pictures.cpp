@@ -1,8 +1,8 @@
 #include "assets/app_icon.h"
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "support/standard_colours.h"
 
-#include <QSet>
 #include <QtTest>
 
 #include <cmath>
@@ -29,33 +29,6 @@ QImage render(QSize size, qreal ratio, const Drawing& draw)
 QImage tile(PlateStyle style, const QString& symbol, qreal ratio = 1)
 {
     return render(tileSize, ratio, [&](QPainter& p) { drawTile(p, style, symbol); });
-}
-
-QString describe(QRgb pixel)
-{
-    return QStringLiteral("(%1,%2,%3, alpha %4)")
-        .arg(qRed(pixel))
-        .arg(qGreen(pixel))
-        .arg(qBlue(pixel))
-        .arg(qAlpha(pixel));
-}
-
-// The first pixel outside the 16 standard colours (transparent pixels are fine), or an empty
-// string.
-QString firstForeignPixel(const QImage& image)
-{
-    static const QSet<QRgb> palette{
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAlpha(pixel) != 0 && !palette.contains(pixel))
-                return QStringLiteral("%1 at %2,%3").arg(describe(pixel)).arg(x).arg(y);
-        }
-    return {};
 }
 
 constexpr QRgb black = qRgb(0, 0, 0);
@@ -100,7 +73,8 @@ QString firstDifference(const QImage& actual, const QImage& expected)
                 return QStringLiteral("pixel %1,%2 is %3, expected %4")
                     .arg(x)
                     .arg(y)
-                    .arg(describe(actual.pixel(x, y)), describe(expected.pixel(x, y)));
+                    .arg(testsupport::describePixel(actual.pixel(x, y)),
+                         testsupport::describePixel(expected.pixel(x, y)));
     return {};
 }
 
@@ -149,7 +123,7 @@ private slots:
                                     .arg(what)
                                     .arg(x)
                                     .arg(y)
-                                    .arg(describe(plate.pixel(x, y)))));
+                                    .arg(testsupport::describePixel(plate.pixel(x, y)))));
         };
         check(12, 0, black, "outline");
         check(0, 9, black, "outline");
@@ -208,7 +182,7 @@ private slots:
         const QImage image = render(size, ratio, drawing);
         QCOMPARE(image.size(), QSize(int(std::ceil(size.width() * ratio)),
                                      int(std::ceil(size.height() * ratio))));
-        const QString foreign = firstForeignPixel(image);
+        const QString foreign = testsupport::firstForeignPixel(image);
         QVERIFY2(foreign.isEmpty(), qPrintable(QStringLiteral("blended colour ") + foreign));
     }
 
@@ -303,14 +277,15 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QRgb, colour);
         const QImage image = render(size, 1, drawing);
-        QVERIFY2(image.pixel(point) == colour, qPrintable(describe(image.pixel(point))));
+        QVERIFY2(image.pixel(point) == colour,
+                 qPrintable(testsupport::describePixel(image.pixel(point))));
     }
 
     void icon()
     {
         const QImage small = iconImage(32);
         QCOMPARE(small.size(), QSize(32, 32));
-        const QString foreign = firstForeignPixel(small);
+        const QString foreign = testsupport::firstForeignPixel(small);
         QVERIFY2(foreign.isEmpty(), qPrintable(QStringLiteral("blended colour ") + foreign));
 
         const QImage large = iconImage(256);
