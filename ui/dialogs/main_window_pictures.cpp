@@ -2,6 +2,7 @@
 
 #include "assets/app_icon.h"
 #include "assets/standard_colours.h"
+#include "assets/standard_palette.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/window_shell.h"
 #include "ui/main/main_window.h"
@@ -9,6 +10,8 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <map>
 #include <optional>
@@ -30,6 +33,36 @@ constexpr QPoint clientOrigin{borderWidth, borderWidth + titleBarHeight + menuBa
 qreal ratioOf(const QPainter& painter)
 {
     return painter.device()->devicePixelRatioF();
+}
+
+// Text without smoothed edges, which would blend into colours outside the 16.
+QFont sharp(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// The window drawn as the classic desktop drew it, in the 16 colours: Qt's "Windows" style
+// bevels its buttons and frames with plain lines of the palette's greys, where the desktop's
+// style shades them in gradients; and its text is not smoothed.
+void dressClassically(QWidget& window)
+{
+    using namespace pictures::colours;
+    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+    if (classic) {
+        classic->setParent(&window);
+        window.setStyle(classic);
+        // A widget's style does not pass to its children.
+        for (QWidget* child : window.findChildren<QWidget*>())
+            child->setStyle(classic);
+    }
+    QPalette palette(black, lightGrey, white, darkGrey, darkGrey, black, white, white, lightGrey);
+    palette.setColor(QPalette::Midlight, lightGrey);
+    palette.setColor(QPalette::Shadow, black);
+    palette.setColor(QPalette::Highlight, navy);
+    palette.setColor(QPalette::HighlightedText, white);
+    window.setPalette(palette);
+    window.setFont(sharp(window.font()));
 }
 
 // A main window of its own, never shown, brought into the state the picture shows through
@@ -57,6 +90,7 @@ Rendered render(Shown shown, qreal ratio)
         return static_cast<QWidget*>(nullptr);
     });
     mainwindow::MainWindow window(shell);
+    dressClassically(window);
     bringInto(window, shown);
     QWidget* client = window.centralWidget();
     QImage image(client->size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -65,6 +99,8 @@ Rendered render(Shown shown, qreal ratio)
     QPainter painter(&image);
     client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
+    image = pictures::inStandardColours(image);
+    image.setDevicePixelRatio(ratio);
 
     QStringList menus;
     for (const QAction* menu : window.menuBar()->actions())
@@ -76,7 +112,6 @@ struct Renders {
     std::optional<Rendered> atStart;
     std::optional<Rendered> calcium;
     QImage wholeWindow;
-    QImage miniature;
 };
 
 // The main window at start never changes, so what was rendered once serves every opening.
@@ -101,11 +136,11 @@ void drawTitleBar(QPainter& painter, const Rendered& window)
                     titleBarHeight);
     painter.fillRect(bar, colours::navy);
     const QRect icon(bar.left() + 2, bar.top() + 1, 16, 16);
-    // The icon is designed at 32 pixels; the title bar shows it at half that size.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The icon is designed at 32 pixels; the title bar shows it at half that size, every
+    // other pixel of it.
     painter.drawImage(icon, pictures::iconImage(qRound(32 * ratioOf(painter))));
 
-    QFont bold = painter.font();
+    QFont bold = sharp(painter.font());
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(colours::white);
@@ -131,7 +166,7 @@ void drawMenuBar(QPainter& painter, const Rendered& window)
     const QRect bar(borderWidth, borderWidth + titleBarHeight,
                     wholeWindowSize.width() - 2 * borderWidth, menuBarHeight);
     painter.fillRect(bar, colours::lightGrey);
-    QFont plain = painter.font();
+    QFont plain = sharp(painter.font());
     plain.setBold(false);
     painter.setFont(plain);
     painter.setPen(colours::black);
@@ -158,6 +193,10 @@ QImage wholeWindow(qreal ratio)
         drawTitleBar(painter, window);
         drawMenuBar(painter, window);
         painter.drawImage(clientOrigin, window.client);
+        painter.end();
+        // The icon and the text of the bars keep to the colours except at their edges.
+        slot = pictures::inStandardColours(slot);
+        slot.setDevicePixelRatio(ratio);
     }
     return slot;
 }
@@ -175,18 +214,6 @@ void drawPart(QPainter& painter, QSize size, const QImage& image, QPoint from)
 void drawWholeWindow(QPainter& painter, QSize size)
 {
     drawPart(painter, size, wholeWindow(ratioOf(painter)), QPoint());
-}
-
-void drawMiniature(QPainter& painter, QSize size)
-{
-    const qreal ratio = ratioOf(painter);
-    QImage& slot = rendersAt(ratio).miniature;
-    if (slot.isNull()) {
-        slot = wholeWindow(ratio).scaled(miniatureSize * ratio, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
-        slot.setDevicePixelRatio(ratio);
-    }
-    drawPart(painter, size, slot, QPoint());
 }
 
 void drawDisplayWindow(QPainter& painter, QSize size)

@@ -3,15 +3,17 @@
 #include <QPainter>
 #include <QSize>
 
-// Pictures of the main window for the help windows, taken from a main window of their own
-// built for the purpose, so that they show exactly what the user sees. Each is rendered once
-// per pixel ratio and kept for later openings.
+// Pictures of the main window for the help windows, all in the 16 standard colours. The
+// larger ones are taken from a main window of their own, built for the purpose and dressed in
+// the classic style, so that they show what the user sees; each is rendered once per pixel
+// ratio and kept for later openings. The miniature is drawn from the main window's layout.
 namespace dialogs::mainpictures {
 
 inline constexpr QSize miniatureSize{120, 70};
 inline constexpr QSize wholeWindowSize{634, 276};
 
-// The whole main window at start, shrunk: title bar, menu bar, table, panel and strip.
+// The whole main window at start, shrunk: title bar, menu bar, table, panel and strip, as
+// plain shapes.
 void drawMiniature(QPainter& painter, QSize size);
 // The main window at start with its frame, title bar and menu bar.
 void drawWholeWindow(QPainter& painter, QSize size);
