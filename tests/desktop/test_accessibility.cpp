@@ -108,6 +108,12 @@ private slots:
     void auxiliaryWindowControlsHaveNames();
     void messageBoxReadsItsText_data();
     void messageBoxReadsItsText();
+    void optionsAreRadioButtonsFollowingTheChoice();
+    void picturesThatActArePushButtons_data();
+    void picturesThatActArePushButtons();
+    void pressingATileAddsItsElementAsAClickDoes_data();
+    void pressingATileAddsItsElementAsAClickDoes();
+    void pressDoesNothingWhileAModalWindowIsOpen();
 
 private:
     QWidget* form1() const { return shell_->window(widgets::WindowId::Main); }
@@ -252,6 +258,119 @@ void AccessibilityTest::messageBoxReadsItsText()
     QVERIFY2(spoken.contains(title), qPrintable("heard: " + spoken.join(" | ")));
     QVERIFY2(spoken.contains(text), qPrintable("heard: " + spoken.join(" | ")));
     QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
+}
+
+namespace {
+
+QAccessibleInterface* interfaceOf(QWidget* parent, const QString& name)
+{
+    auto* control = parent->findChild<QWidget*>(name);
+    return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+}
+
+void press(QAccessibleInterface* control)
+{
+    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// What the main window shows of the calculation: the caption and the element display.
+QStringList shownState(QWidget* form1)
+{
+    QStringList shown{form1->windowTitle()};
+    for (const char* name : {"genso", "banngou", "name1", "atai", "Label3"})
+        shown << form1->findChild<QLabel*>(QLatin1String(name))->text();
+    return shown;
+}
+
+} // namespace
+
+void AccessibilityTest::optionsAreRadioButtonsFollowingTheChoice()
+{
+    const QStringList options{"Option1", "Option2", "Option3", "Option4",
+                              "Option6", "Option5", "Option8", "Option7"};
+    const auto checkedOptions = [&] {
+        QStringList checked;
+        for (const QString& name : options) {
+            QAccessibleInterface* option = interfaceOf(form1(), name);
+            if (!option || option->role() != QAccessible::RadioButton || !option->state().checkable)
+                return QStringList{name + " is not announced as a radio button"};
+            if (option->state().checked)
+                checked << name;
+        }
+        return checked;
+    };
+    QCOMPARE(checkedOptions(), QStringList{});
+    QTest::mouseClick(form1()->findChild<QWidget*>("Option2"), Qt::LeftButton);
+    QCOMPARE(checkedOptions(), QStringList{"Option2"});
+    QTest::mouseClick(form1()->findChild<QWidget*>("Option6"), Qt::LeftButton);
+    QCOMPARE(checkedOptions(), QStringList{"Option6"});
+    QCOMPARE(interfaceOf(form1(), "Option6")->text(QAccessible::Name), QStringLiteral("×6"));
+}
+
+void AccessibilityTest::picturesThatActArePushButtons_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("oxygen tile") << "Image16";
+    QTest::newRow("lawrencium tile, in a hidden row") << "Image105";
+    QTest::newRow("blank cell that shows the lanthanides") << "Image75";
+    QTest::newRow("click area that opens the multiplier input") << "Image113";
+    QTest::newRow("exit lamp") << "Image110";
+    QTest::newRow("minimise picture") << "Image108";
+}
+
+void AccessibilityTest::picturesThatActArePushButtons()
+{
+    QFETCH(QString, picture);
+    QAccessibleInterface* control = interfaceOf(form1(), picture);
+    QVERIFY(control);
+    QCOMPARE(control->role(), QAccessible::Button);
+    QVERIFY(control->actionInterface());
+    QVERIFY(control->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+}
+
+void AccessibilityTest::pressingATileAddsItsElementAsAClickDoes_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::newRow("oxygen") << "Image16";
+    QTest::newRow("hydrogen") << "Image1";
+}
+
+void AccessibilityTest::pressingATileAddsItsElementAsAClickDoes()
+{
+    QFETCH(QString, tile);
+    auto* picture = form1()->findChild<widgets::PictureControl*>(tile);
+    QVERIFY(picture);
+    // A click on the tile after a clear, then a press after a clear: the clear leaves the
+    // element display as it was, so another element is shown before the press.
+    const auto click = [this](const char* name) {
+        QTest::mouseClick(form1()->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
+    };
+    click("Command27");
+    QTest::mouseClick(picture, Qt::LeftButton);
+    const QStringList clicked = shownState(form1());
+    click("Image2");
+    click("Command27");
+    QVERIFY(shownState(form1()) != clicked);
+    press(QAccessible::queryAccessibleInterface(picture));
+    QTRY_COMPARE(shownState(form1()), clicked);
+}
+
+void AccessibilityTest::pressDoesNothingWhileAModalWindowIsOpen()
+{
+    // A mouse cannot reach the main window past a message box; a screen reader must not
+    // either.
+    const QStringList before = shownState(form1());
+    QStringList during;
+    testsupport::duringModal([&] { shell_->showMessage(QStringLiteral("終了します"), "END"); },
+                             [&](QWidget* box) {
+                                 press(interfaceOf(form1(), "Image1"));
+                                 QTest::qWait(50);
+                                 during = shownState(form1());
+                                 testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+                             });
+    QCOMPARE(during, before);
+    QCOMPARE(shownState(form1()), before);
 }
 
 QTEST_MAIN(AccessibilityTest)
