@@ -1,5 +1,8 @@
 #include "picture_control.h"
 
+#include "picture_accessibility.h"
+
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +13,13 @@ namespace widgets {
 PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool accessible = (installPictureAccessibility(), true);
+    Q_UNUSED(accessible);
+}
+
+bool PictureControl::isPressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureControl::clicked));
 }
 
 void PictureControl::setDrawing(Drawing drawing, QImage drawnAtBuild)

@@ -24,6 +24,8 @@ public:
     // program was built: at that ratio it is shown as it is.
     void setDrawing(Drawing drawing, QImage drawnAtBuild = {});
     bool hasDrawing() const { return bool(drawing_); }
+    // Whether a click does something: a screen reader hears such a picture as a button.
+    bool isPressable() const;
     // The rendered picture at the current pixel ratio (rendered now if need be).
     QPixmap picture();
 

@@ -5,6 +5,8 @@ namespace mainwindow {
 OptionButton::OptionButton(const QString& caption, QWidget* frame)
     : QRadioButton(caption, frame)
 {
+    static const bool accessible = (installAccessibility(), true);
+    Q_UNUSED(accessible);
     setAutoExclusive(false);
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         if (!checked)

@@ -14,6 +14,10 @@ public:
 
 protected:
     void nextCheckState() override;
+
+private:
+    // Announces the buttons to screen readers as the radio buttons they are.
+    static void installAccessibility();
 };
 
 } // namespace mainwindow
