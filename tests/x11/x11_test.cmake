@@ -15,7 +15,8 @@ function(hakaridon_add_x11_test name)
   endif()
   add_test(NAME ${name} COMMAND ${HAKARIDON_RUN_ON_X11} ${screen} $<TARGET_FILE:${name}>)
   # The wrapper ends the program after X11_TEST_TIME_LIMIT seconds and then stops its desktop;
-  # ctest's own limit lies above that.
-  set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 150
-    ENVIRONMENT "X11_TEST_TIME_LIMIT=120;${ARG_ENVIRONMENT}")
+  # ctest's own limit, the suite's, lies above that.
+  math(EXPR limit "${hakaridon_test_timeout} - 20")
+  set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT ${hakaridon_test_timeout}
+    ENVIRONMENT "X11_TEST_TIME_LIMIT=${limit};${ARG_ENVIRONMENT}")
 endfunction()
