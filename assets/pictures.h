@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 // The program's pictures, drawn in device-independent pixels on a painter that may have any
@@ -23,7 +24,8 @@ void drawTile(QPainter& painter, PlateStyle style, const QString& symbol);
 enum class ButtonPicture { GreenTriangle, YellowTriangle, UnlitLamp, LitLamp };
 void drawButton(QPainter& painter, ButtonPicture picture);
 
-// The bottom strip of the main window, with its black display window at 121..209 x 6..30.
+// The bottom strip of the main window, with its black display window.
+inline constexpr QRect stripDisplayWindow{121, 6, 89, 25};
 void drawStrip(QPainter& painter);
 // The decorated board behind the right-hand panel of the main window.
 void drawPanel(QPainter& painter);

@@ -12,7 +12,7 @@ constexpr QRect stripRect{QPoint(0, 0), stripSize};
 // The pocket that holds the exit and minimise buttons (at 16..58 x 8..21 and 16..58 x 24..37).
 constexpr QRect pocketRect{6, 6, 62, 33};
 // The display window under the three green labels; the bezel around it breaks the top line.
-constexpr QRect displayRect{121, 6, 89, 25};
+constexpr QRect displayRect = stripDisplayWindow;
 constexpr QRect displayBezelRect = displayRect.adjusted(-4, -4, 4, 4);
 // The field of the three command buttons (at 288..473 x 16..34).
 constexpr QRect commandFieldRect{283, 12, 195, 27};

@@ -1,14 +1,17 @@
 #include "main_window_pictures.h"
 
 #include "assets/app_icon.h"
+#include "assets/pictures.h"
 #include "assets/standard_colours.h"
 #include "assets/standard_palette.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/window_shell.h"
 #include "ui/main/main_window.h"
+#include "ui/main/picture_areas.h"
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -81,7 +84,16 @@ struct Rendered {
     QImage client;
     QStringList menus;
     QString title;
+    // Where the parts that the pictures show lie in the client area.
+    QRect strip, panel, informationFrame;
 };
+
+QRect placeOf(const QMainWindow& window, const char* name)
+{
+    const QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    return control ? QRect(control->mapTo(window.centralWidget(), QPoint()), control->size())
+                   : QRect();
+}
 
 Rendered render(Shown shown, qreal ratio)
 {
@@ -105,7 +117,12 @@ Rendered render(Shown shown, qreal ratio)
     QStringList menus;
     for (const QAction* menu : window.menuBar()->actions())
         menus << menu->text();
-    return {image, menus, window.windowTitle()};
+    return {image,
+            menus,
+            window.windowTitle(),
+            placeOf(window, mainwindow::displayStrip),
+            placeOf(window, mainwindow::controlPanel),
+            placeOf(window, mainwindow::informationFrame)};
 }
 
 struct Renders {
@@ -218,22 +235,24 @@ void drawWholeWindow(QPainter& painter, QSize size)
 
 void drawDisplayWindow(QPainter& painter, QSize size)
 {
-    // Centred on the black window of the strip (121..209 × 6..30 of the strip at 0, 192).
-    const QPoint centre(165, 210);
-    drawPart(painter, size, mainWindow(Shown::Calcium, ratioOf(painter)).client,
-             centre - QPoint(size.width() / 2, size.height() / 2));
+    // Centred on the black window of the strip.
+    const Rendered& window = mainWindow(Shown::Calcium, ratioOf(painter));
+    const QPoint centre = window.strip.topLeft() + pictures::stripDisplayWindow.center();
+    drawPart(painter, size, window.client, centre - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void drawMultiplierFrame(QPainter& painter, QSize size)
 {
-    // The right panel starts at 488, 0: its green bar, then the frame of the options.
-    drawPart(painter, size, mainWindow(Shown::AtStart, ratioOf(painter)).client, QPoint(488, 0));
+    // From the top of the right panel: its green bar, then the frame of the options.
+    const Rendered& window = mainWindow(Shown::AtStart, ratioOf(painter));
+    drawPart(painter, size, window.client, window.panel.topLeft());
 }
 
 void drawInformationFrame(QPainter& painter, QSize size)
 {
-    // The information frame lies at 504, 120, 121 × 105; the picture has a small margin.
-    drawPart(painter, size, mainWindow(Shown::Calcium, ratioOf(painter)).client, QPoint(502, 119));
+    // The information frame with a small margin.
+    const Rendered& window = mainWindow(Shown::Calcium, ratioOf(painter));
+    drawPart(painter, size, window.client, window.informationFrame.topLeft() - QPoint(2, 1));
 }
 
 } // namespace dialogs::mainpictures

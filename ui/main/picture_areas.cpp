@@ -8,8 +8,8 @@ namespace {
 using enum PictureKind;
 
 constexpr std::array<PictureEntry, 7> pictureTable{{
-    {"Image106", 0, 2880, 7215, 660, Strip, true, true, false, "表示帯"},
-    {"Image111", 7320, 0, 2160, 3555, Panel, true, true, false, "操作パネル"},
+    {displayStrip, 0, 2880, 7215, 660, Strip, true, true, false, "表示帯"},
+    {controlPanel, 7320, 0, 2160, 3555, Panel, true, true, false, "操作パネル"},
     // The two minimise pictures share one place and take turns, blinking.
     {greenMinimiseButton, 240, 3240, 630, 195, GreenTriangle, false, false, false, "アイコン化"},
     {yellowMinimiseButton, 240, 3240, 630, 195, YellowTriangle, false, true, false, "アイコン化"},
@@ -20,7 +20,7 @@ constexpr std::array<PictureEntry, 7> pictureTable{{
 }};
 
 constexpr std::array<FrameEntry, 2> frameTable{{
-    {"Frame1", "情報ウインドウ", 7560, 1800, 1815, 1575, FrameContents::InformationLabels},
+    {informationFrame, "情報ウインドウ", 7560, 1800, 1815, 1575, FrameContents::InformationLabels},
     {"Frame2", "倍率設定", 7560, 240, 1815, 1455, FrameContents::MultiplierOptions},
 }};
 

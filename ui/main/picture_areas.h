@@ -32,6 +32,10 @@ inline constexpr char greenMinimiseButton[] = "Image107";
 inline constexpr char yellowMinimiseButton[] = "Image108";
 inline constexpr char exitLamp[] = "Image110";
 inline constexpr char multiplierInputArea[] = "Image113";
+// What the help windows show parts of.
+inline constexpr char displayStrip[] = "Image106";
+inline constexpr char controlPanel[] = "Image111";
+inline constexpr char informationFrame[] = "Frame1";
 
 // In stacking order from the bottom.
 std::span<const PictureEntry> pictureAreas();
