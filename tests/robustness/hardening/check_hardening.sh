@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
-# Checks the hardening of an optimised build with Debian's hardening-check.
-#   check_hardening.sh PROGRAM FORTIFY_PROBE
-# The program must be a PIE with stack protector and full RELRO. Its fortification is proven
-# on the probe: hardening-check only sees checked calls where the compiler could not prove a
-# copy safe, and a program may have no such call ("only unprotected functions found").
+# Checks the hardening of an optimised build with Debian's hardening-check, every line of it.
+#   check_hardening.sh PROGRAM FORTIFY_PROBE START_FILE
+# START_FILE is the C runtime start file the compiler links into a PIE (`g++
+# -print-file-name=Scrt1.o`). Two lines may not apply, each for a reason checked here:
+# - "Fortify Source functions": hardening-check only sees checked calls where the compiler
+#   could not prove a copy safe, and a program may have none ("only unprotected functions
+#   found"). Fortification is then proven on the probe, which has such a copy.
+# - "Control flow integrity": the linker marks an executable as protected only when every
+#   object it links carries the IBT and SHSTK property, and Debian 12's glibc start files do
+#   not. While they do not, the program's own code must still be compiled for it: its main()
+#   begins with the branch target mark endbr64. Once they do, the line must say yes.
 set -euo pipefail
-program=$1 probe=$2
+program=$1 probe=$2 start_file=$3
 
+failed=0
+skips=()
 report=$(hardening-check "$program" || true)
 echo "$report"
-failed=0
-for line in "Position Independent Executable: yes" "Stack protected: yes" \
-            "Read-only relocations: yes" "Immediate binding: yes"; do
-    grep -qF "$line" <<<"$report" || { echo "missing in $program: $line"; failed=1; }
-done
-grep -qE "Fortify Source functions: (yes|no, only unprotected functions found)" <<<"$report" \
-    || { echo "fortified calls are missing in $program"; failed=1; }
 
-probe_report=$(hardening-check "$probe" || true)
-echo "$probe_report"
-grep -qF "Fortify Source functions: yes" <<<"$probe_report" \
-    || { echo "the probe is not fortified: _FORTIFY_SOURCE does not reach the compiler"; failed=1; }
+if grep -qF "Fortify Source functions: no, only unprotected functions found" <<<"$report"; then
+    skips+=(--nofortify)
+fi
+
+probe_skips=()
+if ! readelf -n "$start_file" | grep -q "x86 feature: IBT, SHSTK"; then
+    echo "$start_file carries no IBT/SHSTK property: control flow integrity cannot show"
+    skips+=(--nocfprotection)
+    probe_skips+=(--nocfprotection)
+    first=$(objdump -d --no-show-raw-insn "$program" |
+            awk '/^[0-9a-f]+ <main>:$/ { getline; print $2 }')
+    [ "$first" = endbr64 ] ||
+        { echo "main() of $program begins with '$first', not endbr64: -fcf-protection is missing"; failed=1; }
+fi
+
+hardening-check --quiet "${skips[@]}" "$program" ||
+    { echo "hardening-check fails on $program beyond the lines above"; failed=1; }
+hardening-check --quiet "${probe_skips[@]}" "$probe" ||
+    { echo "hardening-check fails on the probe $probe"; failed=1; }
 exit $failed
