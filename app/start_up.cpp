@@ -1,5 +1,6 @@
 #include "start_up.h"
 
+#include "bridge_guard.h"
 #include "window_factory.h"
 
 #include "assets/font_configuration.h"
@@ -24,6 +25,7 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     QCoreApplication::setOrganizationName(QStringLiteral("ハカリドン制作室"));
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
+    guardAccessibilityBridge();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);
     shell->start();
     return shell;

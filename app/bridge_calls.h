@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDBusError>
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+namespace app {
+
+// One call that reaches Qt's AT-SPI bridge over the accessibility bus.
+struct BridgeCall {
+    QString interface;
+    QString member;
+    QString signature;
+    QVariantList arguments;
+    // The length of the text of the object called, asked only for the calls that need it.
+    std::function<int()> characterCount;
+};
+
+struct Refusal {
+    QDBusError::ErrorType error;
+    QString text;
+};
+
+// The calls that one object of Qt 6.4's AT-SPI bridge can be given without ending the
+// program, read from the bridge's own description of the object (its introspection).
+//
+// The bridge reads the arguments of a call by position without looking whether they are
+// there, so a call with fewer arguments than it expects reads past their end and the
+// program crashes. That holds for org.freedesktop.DBus.Properties.GetAll, which has one
+// argument where the bridge reads two, and for every method called with arguments missing.
+// Where a call is well formed, a few values still harm: a text range measured character by
+// character up to any end asked for, and a text padded to any length asked for.
+class BridgeCalls {
+public:
+    explicit BridgeCalls(const QString& introspection);
+
+    // Why the call must not reach the bridge, or nothing where it may.
+    std::optional<Refusal> refusal(const BridgeCall& call) const;
+
+private:
+    std::optional<Refusal> propertyRefusal(const BridgeCall& call) const;
+    std::optional<Refusal> methodRefusal(const BridgeCall& call) const;
+
+    // In-signature of each method, and whether each property can be set, by
+    // "interface.name".
+    QHash<QString, QString> methods_;
+    QHash<QString, bool> properties_;
+};
+
+} // namespace app

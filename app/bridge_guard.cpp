@@ -1,0 +1,107 @@
+#include "bridge_guard.h"
+
+#include "bridge_calls.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QHash>
+#include <QPointer>
+
+namespace app {
+namespace {
+
+// The bridge's connection to the accessibility bus and the path under which it serves
+// every accessible object, as Qt 6 names them.
+const QString busName = QStringLiteral("a11y");
+const QString objectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString objectPrefix = objectsPath + u'/';
+
+class BridgeGuard final : public QDBusVirtualObject, public QAccessible::ActivationObserver {
+public:
+    BridgeGuard()
+        : QDBusVirtualObject(QCoreApplication::instance())
+    {
+        QAccessible::installActivationObserver(this);
+        takeOver();
+    }
+    ~BridgeGuard() override { QAccessible::removeActivationObserver(this); }
+
+    // The bridge turns active before it registers its objects on the bus, in the same
+    // handler, so the guard takes its place once that handler has returned.
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(
+                this, [this] { takeOver(); }, Qt::QueuedConnection);
+    }
+
+    QString introspect(const QString& path) const override
+    {
+        return bridge_ ? bridge_->introspect(path) : QString();
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (!bridge_)
+            return false;
+        const auto refusal =
+            callsOf(message.path())
+                .refusal({message.interface(), message.member(), message.signature(),
+                          message.arguments(), [&] { return characterCount(message.path()); }});
+        if (refusal) {
+            connection.send(message.createErrorReply(refusal->error, refusal->text));
+            return true;
+        }
+        return bridge_->handleMessage(message, connection);
+    }
+
+private:
+    void takeOver()
+    {
+        QDBusConnection bus(busName);
+        auto* registered = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(objectsPath));
+        if (!registered || registered == this)
+            return;
+        bridge_ = registered;
+        bus.unregisterObject(objectsPath);
+        bus.registerVirtualObject(objectsPath, this, QDBusConnection::SubPath);
+    }
+
+    // Objects with the same interfaces share one description, so this holds one entry for
+    // each set of interfaces an object of the program has: a handful.
+    const BridgeCalls& callsOf(const QString& path)
+    {
+        const QString introspection = bridge_->introspect(path);
+        auto found = calls_.find(introspection);
+        if (found == calls_.end())
+            found = calls_.insert(introspection, BridgeCalls(introspection));
+        return found.value();
+    }
+
+    static int characterCount(const QString& path)
+    {
+        bool numbered = false;
+        const auto id = path.mid(objectPrefix.size()).toUInt(&numbered);
+        QAccessibleInterface* object = numbered && path.startsWith(objectPrefix)
+                                           ? QAccessible::accessibleInterface(id)
+                                           : nullptr;
+        return object && object->textInterface() ? object->textInterface()->characterCount() : 0;
+    }
+
+    QPointer<QDBusVirtualObject> bridge_;
+    QHash<QString, BridgeCalls> calls_;
+};
+
+} // namespace
+
+void guardAccessibilityBridge()
+{
+    static QPointer<BridgeGuard> guard;
+    if (!guard)
+        guard = new BridgeGuard;
+}
+
+} // namespace app
