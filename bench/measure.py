@@ -1,13 +1,16 @@
 """Measures ハカリドン against a bare Qt Widgets floor and prints the figures.
 
     bench/run [--runs N]     (N at least 20, default 21)
+    bench/run --memory-curve [MINUTES]   (default 30)
 
 bench/run installs what is missing, builds into BENCH_BUILD_DIR (Release) and runs this, which
 measures, alternating the bare floor, the floor with one Japanese label and the program run by
 run (A B C A B C) so that a drift of the machine touches all alike: start-up to the first frame
 under offscreen and under Xvfb (-noreset), instructions
 to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), and in-process costs of a tile click
-with a formula of 1000 entries and of opening and closing Form5. Never part of ctest.
+with a formula of 1000 entries and of opening and closing Form5. With --memory-curve, instead,
+the soak's random user drives the program for MINUTES on a private Xvfb with openbox and the
+accessibility bridge on, and the resident memory is printed once a minute. Never part of ctest.
 """
 import argparse
 import os
@@ -79,6 +82,46 @@ def start_xvfb():
     return server, ":" + number
 
 
+def memory_curve(minutes):
+    """The soak under X with a window manager and the accessibility bridge; the curve and the growth
+    of the resident size over the last ten minutes."""
+    server, display = start_xvfb()
+    env = environment("xcb", display)
+    # The accessibility bus that the session bus starts for the program keeps its socket under
+    # the runtime folder and the display, so it is this run's own.
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    env.update(DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # A desktop session starts the accessibility bus before its programs; Qt waits for it to
+    # appear and does not start it.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.a11y.Bus.GetAddress"], env=env, check=True, stdout=subprocess.DEVNULL)
+    window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+    samples = []
+    try:
+        with subprocess.Popen([program("bench_memory_curve"), str(minutes), "60"], env=env, stdout=subprocess.PIPE,
+                              text=True) as soak:
+            for line in soak.stdout:
+                print(line, end="", flush=True)
+                if line.startswith("# seed") and "bridge on" not in line:
+                    soak.terminate()
+                    raise SystemExit("the accessibility bridge did not come up")
+                if not line.startswith("#"):
+                    samples.append([int(field) for field in line.split()])
+        if soak.returncode != 0:
+            raise SystemExit(f"bench_memory_curve failed: {soak.returncode}")
+    finally:
+        for process in (window_manager, server, bus):
+            process.terminate()
+            process.wait()
+    end_seconds, end_kib = samples[-1][0], samples[-1][1]
+    start = next(sample for sample in samples if sample[0] >= end_seconds - 600)
+    growth = (end_kib - start[1]) / 1024
+    print(f"\nresident size over the last {(end_seconds - start[0]) / 60:.0f} minutes: {start[1] / 1024:.1f} -> "
+          f"{end_kib / 1024:.1f} MiB, growth {growth:+.2f} MiB   goal < 1 MiB: {'met' if growth < 1 else 'NOT met'}")
+
+
 def interaction(kind, repetitions, env):
     """The median microseconds of one step, and for Form5 also those of its first opening."""
     out = subprocess.run([program("bench_interaction"), kind, str(repetitions)], env=env, check=True,
@@ -111,7 +154,12 @@ def row(name, figures, unit, goal, japanese_goal=None):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=21)
-    runs = max(20, parser.parse_args().runs)
+    parser.add_argument("--memory-curve", type=int, nargs="?", const=30, metavar="MINUTES")
+    arguments = parser.parse_args()
+    runs = max(20, arguments.runs)
+    if arguments.memory_curve:
+        memory_curve(arguments.memory_curve)
+        return
 
     offscreen = environment("offscreen")
     print(f"median of {runs} runs each, the two floors and the program alternating\n")

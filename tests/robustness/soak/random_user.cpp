@@ -186,14 +186,20 @@ void RandomUser::check(const QString& description)
             QStringLiteral(": %1 auxiliary windows are open").arg(shell_.openAuxiliaryCount()));
 }
 
+// Only the last lines are kept, so that a long run does not grow with its own history.
+void RandomUser::remember(const QString& line)
+{
+    trail_ << line;
+    while (trail_.size() > 12)
+        trail_.removeFirst();
+}
+
 RandomUser::Met RandomUser::step(const QString& description, const std::function<void()>& action)
 {
     --stepsLeft_;
     ++stepsDone_;
-    trail_ << description;
+    remember(description);
     ++counts_[description.section(QLatin1Char(':'), 0, 0)];
-    if (trail_.size() > 12)
-        trail_.removeFirst();
 
     const Snapshot before = snapshot();
     Met met;
@@ -202,15 +208,15 @@ RandomUser::Met RandomUser::step(const QString& description, const std::function
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 met.message = true;
                 ++counts_[QStringLiteral("messages")];
-                trail_ << QStringLiteral("  message \"%1\" titled \"%2\"")
-                              .arg(box->text().left(60), box->windowTitle());
+                remember(QStringLiteral("  message \"%1\" titled \"%2\"")
+                             .arg(box->text().left(60), box->windowTitle()));
                 if (random_.bounded(4) == 0)
                     box->close();
                 else
                     testsupport::pressOk(box);
             } else {
                 met.window = true;
-                trail_ << QStringLiteral("  opened %1").arg(modal->objectName());
+                remember(QStringLiteral("  opened %1").arg(modal->objectName()));
                 session(modal);
             }
         });

@@ -56,6 +56,7 @@ private:
     Met step(const QString& description, const std::function<void()>& action);
     void check(const QString& description);
     void fail(const QString& what);
+    void remember(const QString& line);
     Snapshot snapshot() const;
     QString nextTypedText();
 
