@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,9 @@ private slots:
     void reopeningShowsEmptyBox();
     void secondConfirmReplacesFirst();
     void helpReturnsWithTypedTextUntouched();
+    void longTextTakenWholeOrRefused_data();
+    void longTextTakenWholeOrRefused();
+    void longTextSetPastTheChecksRefused();
 
 private:
     QWidget* form1() const { return shell_->window(widgets::WindowId::Main); }
@@ -261,6 +265,90 @@ void MultiplierInputTest::helpReturnsWithTypedTextUntouched()
     });
     QCOMPARE(shell_->state().customMultiplier.units(), qint64(15000));
     QCOMPARE(option7Caption(), QStringLiteral("×1.5"));
+}
+
+namespace {
+
+// The longest text the box takes.
+constexpr qsizetype longest = 32767;
+
+enum class Entry { Paste, InputMethod, Key };
+
+void enter(QLineEdit* box, Entry entry, const QString& text)
+{
+    switch (entry) {
+    case Entry::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        break;
+    }
+    case Entry::Key:
+        QTest::keyClicks(box, text);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+void MultiplierInputTest::longTextTakenWholeOrRefused_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<bool>("taken");
+
+    const QString fits = QString(longest - 1, u'0') + u'5';
+    QTest::newRow("a paste that fills the box") << "" << Entry::Paste << fits << true;
+    QTest::newRow("a paste one character too long") << "1" << Entry::Paste << fits << false;
+    QTest::newRow("999,999 zeros and a 5")
+        << "" << Entry::Paste << QString(999999, u'0') + u'5' << false;
+    QTest::newRow("a conversion too long")
+        << "" << Entry::InputMethod << QString(40000, u'０') << false;
+    QTest::newRow("a key on the full box") << fits << Entry::Key << "5" << false;
+}
+
+// Text is never cut to fit the box: a longer entry is refused whole, with the message of a
+// text that is not a number, and the box keeps what it had.
+void MultiplierInputTest::longTextTakenWholeOrRefused()
+{
+    QFETCH(QString, before);
+    QFETCH(Entry, entry);
+    QFETCH(QString, entered);
+    QFETCH(bool, taken);
+
+    withInputWindow([&](QWidget*, QLineEdit* box) {
+        box->setText(before);
+        const auto seen = testsupport::messageFrom([&] { enter(box, entry, entered); });
+        if (taken) {
+            QVERIFY2(!seen, qPrintable(seen ? seen->text : QString()));
+            QCOMPARE(box->text(), before + entered);
+            return;
+        }
+        QVERIFY2(seen, "the entry was refused without a word");
+        QCOMPARE(seen->text, refusedText);
+        QCOMPARE(seen->title, QStringLiteral("Caution"));
+        QCOMPARE(box->text().size(), before.size());
+        QCOMPARE(box->text(), before);
+    });
+}
+
+// A screen reader can set the text without the box's checks; confirming it refuses it.
+void MultiplierInputTest::longTextSetPastTheChecksRefused()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        box->setText(QString(longest, u'0') + u'5');
+        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("Image3")),
+                 walk::message(refusedText, "Caution") + " with an icon");
+    });
+    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(option7Caption(), QStringLiteral("設定"));
 }
 
 QTEST_MAIN(MultiplierInputTest)

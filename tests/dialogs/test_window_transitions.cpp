@@ -14,6 +14,8 @@ private slots:
     void transition();
     void doubleClickOpensOnce_data();
     void doubleClickOpensOnce();
+    void openingReturnsFirst_data() { transition_data(); }
+    void openingReturnsFirst();
 };
 
 void WindowTransitionsTest::transition_data()
@@ -158,9 +160,48 @@ void WindowTransitionsTest::doubleClickOpensOnce()
         // second press would no longer make a double-click.
         const testsupport::ModalWatch watch([&](QWidget* modal) { seen << modal->objectName(); });
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+        QCoreApplication::sendPostedEvents();
     });
     QCOMPARE(seen, QStringList{opened});
     QCOMPARE(program->openAuxiliaryCount(), 0);
+}
+
+// A control that opens a window or a message returns before it opens, so that a screen
+// reader's action on it is answered at once; the window opens from the event loop.
+void WindowTransitionsTest::openingReturnsFirst()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(QString, outcome);
+    if (outcome == testsupport::closes || outcome == testsupport::nothing)
+        QSKIP("opens nothing");
+
+    const auto program = app::startProgram();
+    QString seen = QStringLiteral("the path did not lead to a window");
+    testsupport::through(*program, path, [&](QWidget* window) {
+        const QWidget* before = QApplication::activeModalWidget();
+        // A window opened inside the control's handler would hold it in its event loop: met
+        // there, it is closed, so that the check fails instead of waiting.
+        bool openedInside = false;
+        QTimer inside;
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != before) {
+                openedInside = true;
+                modal->close();
+            }
+        });
+        inside.start(5);
+        testsupport::activate(window, control, at);
+        inside.stop();
+        if (openedInside || QApplication::activeModalWidget() != before) {
+            seen = QStringLiteral("opened before the control returned");
+            return;
+        }
+        const bool opened = testsupport::duringModal([] {}, [](QWidget*) {});
+        seen = opened ? QStringLiteral("opened afterwards") : QStringLiteral("never opened");
+    });
+    QCOMPARE(seen, QStringLiteral("opened afterwards"));
 }
 
 QTEST_MAIN(WindowTransitionsTest)

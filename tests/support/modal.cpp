@@ -99,6 +99,9 @@ bool duringModal(const std::function<void()>& trigger, const std::function<void(
                              __FILE__, __LINE__);
         });
         trigger();
+        // A window or a message opens from the event loop once the handler that asked for it
+        // has returned.
+        QCoreApplication::sendPostedEvents();
     }
     return opened > 0;
 }

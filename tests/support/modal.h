@@ -57,7 +57,8 @@ private:
     bool failed_ = false;
 };
 
-// Runs trigger; the first modal widget that it opens is handed to handle while it is open,
+// Runs trigger and then the steps it left for the event loop; the first modal widget that
+// they open is handed to handle while it is open,
 // a second one fails the test. Returns whether a modal widget opened.
 bool duringModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle);
 

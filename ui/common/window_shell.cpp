@@ -2,7 +2,8 @@
 
 #include "fitted_message_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QWidget>
@@ -22,6 +23,8 @@ WindowShell::~WindowShell()
 void WindowShell::start()
 {
     mainWindow_ = create_(*this, WindowId::Main, nullptr);
+    placement_.place(mainWindow_, true);
+    mainWindow_->installEventFilter(this);
     mainWindow_->show();
 }
 
@@ -36,6 +39,7 @@ QString WindowShell::showModal(WindowId id)
     // the frame's close command.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
+    placement_.place(window, false);
     // Windows opened from this one lie above it and leave before it does, so its place in
     // the stack stays the same while it is open.
     const std::size_t level = stack_.size();
@@ -88,6 +92,44 @@ void WindowShell::showMessage(const QString& text, const QString& title, Message
         if (label->text().isEmpty())
             label->setAccessibleName(QStringLiteral("情報"));
     box.exec();
+}
+
+void WindowShell::later(QWidget* from, std::function<void()> step)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, from = QPointer<QWidget>(from), step = std::move(step)] {
+            // Only the top window takes input: a message box, an auxiliary window, or the
+            // main window when nothing lies above it.
+            QWidget* top = QApplication::activeModalWidget();
+            if (!ended_ && from && from->window() == (top ? top : mainWindow_.data()))
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
+bool WindowShell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainWindow_ && event->type() == QEvent::WindowActivate)
+        bringBackBlockingWindows();
+    return false;
+}
+
+// A window manager may minimise a modal window on its own, leaving a main window that takes
+// no input and shows nothing to explain why. The user's way back is the main window, so
+// activating it brings back every window open above it.
+void WindowShell::bringBackBlockingWindows()
+{
+    QWidget* blocking = QApplication::activeModalWidget();
+    if (!blocking)
+        return;
+    for (const OpenWindow& open : stack_)
+        if (open.window && open.window->isMinimized())
+            open.window->showNormal();
+    if (blocking->isMinimized())
+        blocking->showNormal();
+    blocking->raise();
+    blocking->activateWindow();
 }
 
 QWidget* WindowShell::window(WindowId id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window_id.h"
+#include "window_placement.h"
 
 #include "chem/formula_accumulator.h"
 
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -46,6 +48,11 @@ public:
     void endProgram();
     void showMessage(const QString& text, const QString& title,
                      MessageIcon icon = MessageIcon::None);
+    // Runs a step that opens a window or a message from the event loop, once the handler
+    // that asks for it has returned: a click, a key or a screen reader's action is answered
+    // at once, instead of waiting in the nested event loop until the window is closed. The
+    // step is dropped if `from` no longer takes input by then.
+    void later(QWidget* from, std::function<void()> step);
 
     // The open instance of a window, or nullptr while it is absent.
     QWidget* window(WindowId id) const;
@@ -56,7 +63,12 @@ public:
 signals:
     void programEnded();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void bringBackBlockingWindows();
+
     struct OpenWindow {
         WindowId id;
         QPointer<QWidget> window;
@@ -67,6 +79,7 @@ private:
     chem::FormulaAccumulator state_;
     QPointer<QWidget> mainWindow_;
     std::vector<OpenWindow> stack_;
+    WindowPlacement placement_;
     bool ended_ = false;
 };
 

@@ -9,9 +9,10 @@ namespace dialogs {
 
 AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& description,
                      QWidget* parent)
-    // Only a close button: a modal window that could be minimised or maximised would hide
-    // the one the user has to come back to.
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog to the window manager, kept above the window that opened it (transient for
+    // it), with only a close button: a modal window that could be minimised or maximised
+    // would hide the one the user has to come back to.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , shell_(shell)
 {

@@ -30,12 +30,15 @@ void addLinks(QWidget& window, widgets::WindowShell& shell, std::span<const Link
         QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(link.control));
         Q_ASSERT_X(control, link.control, "a link names a control of its window");
         onClick(control, [&window, &shell, link] {
-            if (link.message)
-                shell.showMessage(QString::fromUtf16(link.message), QString::fromUtf16(link.title));
-            if (link.opens)
-                shell.showModal(*link.opens);
-            if (link.closes)
-                shell.closeWindow(&window);
+            shell.later(&window, [&window, &shell, link] {
+                if (link.message)
+                    shell.showMessage(QString::fromUtf16(link.message),
+                                      QString::fromUtf16(link.title));
+                if (link.opens)
+                    shell.showModal(*link.opens);
+                if (link.closes)
+                    shell.closeWindow(&window);
+            });
         });
     }
 }

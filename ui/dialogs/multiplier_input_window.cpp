@@ -1,5 +1,7 @@
 #include "multiplier_input_window.h"
 
+#include "length_limit.h"
+
 #include "assets/pictures.h"
 #include "chem/decimal_reader.h"
 #include "chem/multiplier_rounding.h"
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace dialogs {
@@ -34,6 +37,11 @@ constexpr std::array controls{
 constexpr std::array links{Link{.control = "Image2", .opens = WindowId::UsageGuide}};
 
 const QString caution = QStringLiteral("Caution");
+const QString notANumber = QStringLiteral("数字を入力してください");
+
+// The longest text the box takes, as many characters as a Qt text box takes by default. A
+// longer paste is refused whole, never cut to fit: the number cut would be another number.
+constexpr qsizetype longestText = 32767;
 
 } // namespace
 
@@ -41,20 +49,31 @@ MultiplierInputWindow::MultiplierInputWindow(widgets::WindowShell& shell, QWidge
     : AuxWindow(shell, {look, controls, links}, parent)
     , typedNumber_(control<QLineEdit>(typedNumberBox))
 {
+    typedNumber_->setMaxLength(std::numeric_limits<int>::max());
+    // The constructor's shell parameter hides the member function of that name.
+    typedNumber_->setValidator(new LengthLimit(
+        longestText, [this] { this->shell().later(this, [this] { refuseText(); }); },
+        typedNumber_));
     typedNumber_->setFocus();
-    onClick(control<QWidget>(confirmArea), [this] { confirmTypedNumber(); });
+    onClick(control<QWidget>(confirmArea),
+            [this] { this->shell().later(this, [this] { confirmTypedNumber(); }); });
+}
+
+void MultiplierInputWindow::refuseText()
+{
+    shell().showMessage(notANumber, caution, widgets::MessageIcon::Information);
 }
 
 void MultiplierInputWindow::confirmTypedNumber()
 {
     const QString typed = typedNumber_->text();
     // Text that is not a number is refused like the empty text: the window expects digits.
-    const std::optional<chem::FixedPoint> value = chem::readDecimal(typed.toStdString());
-    if (!value) {
-        shell().showMessage(QStringLiteral("数字を入力してください"), caution,
-                            widgets::MessageIcon::Information);
-        return;
-    }
+    // So is text longer than the box takes, which can come in past its checks (set by a
+    // screen reader, for one).
+    const std::optional<chem::FixedPoint> value =
+        typed.size() <= longestText ? chem::readDecimal(typed.toStdString()) : std::nullopt;
+    if (!value)
+        return refuseText();
     // A number the custom option could not apply is refused now, while the window that
     // takes it is still open, rather than later when the option is chosen.
     if (!chem::roundToMultiplier(*value)) {

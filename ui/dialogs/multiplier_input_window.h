@@ -16,6 +16,7 @@ public:
 
 private:
     void confirmTypedNumber();
+    void refuseText();
 
     QLineEdit* typedNumber_;
 };

@@ -28,8 +28,10 @@ void MainWindow::wireCommands(const MainMenu& menu)
     using widgets::PictureControl;
     using widgets::WindowId;
     connect(control<QPushButton>(commandName(totalButton)), &QPushButton::clicked, this, [this] {
-        shell_.showMessage(QString::fromStdString(shell_.state().totalMessage()),
-                           QStringLiteral("総質量"));
+        shell_.later(this, [this] {
+            shell_.showMessage(QString::fromStdString(shell_.state().totalMessage()),
+                               QStringLiteral("総質量"));
+        });
     });
     connect(control<QPushButton>(commandName(clearButton)), &QPushButton::clicked, this, [this] {
         shell_.state().clearFormula();
@@ -43,13 +45,16 @@ void MainWindow::wireCommands(const MainMenu& menu)
         connect(control<PictureControl>(minimise), &PictureControl::clicked, this,
                 &QWidget::showMinimized);
     connect(control<PictureControl>(exitLamp), &PictureControl::clicked, this, [this] {
-        shell_.showMessage(QStringLiteral("終了します"), QStringLiteral("END"));
-        shell_.endProgram();
+        shell_.later(this, [this] {
+            shell_.showMessage(QStringLiteral("終了します"), QStringLiteral("END"));
+            shell_.endProgram();
+        });
     });
     connect(menu.end, &QAction::triggered, this, [this] { shell_.endProgram(); });
     connect(menu.help, &QAction::triggered, this,
-            [this] { shell_.showModal(WindowId::HelpIndex); });
-    connect(menu.version, &QAction::triggered, this, [this] { shell_.showModal(WindowId::About); });
+            [this] { shell_.later(this, [this] { shell_.showModal(WindowId::HelpIndex); }); });
+    connect(menu.version, &QAction::triggered, this,
+            [this] { shell_.later(this, [this] { shell_.showModal(WindowId::About); }); });
 
     // Exactly one of the two minimise pictures is shown at start, so they take turns.
     connect(blinkTimer_, &QTimer::timeout, this, [this] {
@@ -67,8 +72,10 @@ void MainWindow::wirePhrases()
     for (const MnemonicPhrase& phrase : mnemonicPhrases())
         connect(control<QPushButton>(commandName(phrase.buttonNumber)), &QPushButton::clicked, this,
                 [this, &phrase] {
-                    shell_.showMessage(QString::fromUtf8(phrase.text),
-                                       QString::fromUtf8(mnemonicTitle));
+                    shell_.later(this, [this, &phrase] {
+                        shell_.showMessage(QString::fromUtf8(phrase.text),
+                                           QString::fromUtf8(mnemonicTitle));
+                    });
                 });
 }
 

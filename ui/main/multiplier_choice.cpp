@@ -34,9 +34,10 @@ void MainWindow::wireMultipliers(const MainMenu& menu)
             chooseMultiplier(entry->value, QString::fromUtf8(entry->indicator), option);
         });
     }
-    connect(menu.multiplierInput, &QAction::triggered, this, &MainWindow::openMultiplierInput);
+    const auto openInput = [this] { shell_.later(this, [this] { openMultiplierInput(); }); };
+    connect(menu.multiplierInput, &QAction::triggered, this, openInput);
     connect(control<widgets::PictureControl>(multiplierInputArea),
-            &widgets::PictureControl::clicked, this, &MainWindow::openMultiplierInput);
+            &widgets::PictureControl::clicked, this, openInput);
 }
 
 void MainWindow::chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option)

@@ -221,6 +221,8 @@ RandomUser::Met RandomUser::step(const QString& description, const std::function
             }
         });
         action();
+        // Windows and messages open once the handler that asked for them has returned.
+        QCoreApplication::sendPostedEvents();
     }
     // The watch found a window it could not meet, and has said so.
     if (QTest::currentTestFailed())
