@@ -37,6 +37,8 @@ private slots:
     void stackedWindowsCloseOneLevelAtATime();
     void frameCloseDiscardsLikeCloseWindow();
     void messageGoesOverTheTopWindow();
+    void laterRunsOnlyForTheWindowThatTakesInput();
+    void minimisedWindowComesBackWithTheMainWindow();
     // Runs last: it ends the program.
     void closingTheMainWindowEndsTheProgram();
 };
@@ -137,6 +139,51 @@ void ShellTest::messageGoesOverTheTopWindow()
     QCOMPARE(seen->text, QStringLiteral("本文"));
     QCOMPARE(seen->title, QStringLiteral("題"));
     QCOMPARE(seen->icon, QMessageBox::NoIcon);
+}
+
+void ShellTest::laterRunsOnlyForTheWindowThatTakesInput()
+{
+    widgets::WindowShell shell(createPlainOrRealWindow);
+    shell.start();
+    QWidget* main = shell.window(widgets::WindowId::Main);
+    QStringList ran;
+
+    shell.later(main, [&] { ran << "main alone"; });
+    QVERIFY2(ran.isEmpty(), "ran before the event loop");
+    QCoreApplication::sendPostedEvents();
+    testsupport::duringModal([&] { shell.showModal(widgets::WindowId::HelpIndex); },
+                             [&](QWidget* help) {
+                                 shell.later(main, [&] { ran << "main below a window"; });
+                                 shell.later(help, [&] { ran << "the window on top"; });
+                                 QCoreApplication::sendPostedEvents();
+                                 testsupport::messageFrom([&] {
+                                     shell.later(help, [&] { ran << "below a message"; });
+                                     shell.showMessage(QStringLiteral("本文"),
+                                                       QStringLiteral("題"));
+                                 });
+                                 shell.later(help, [&] { ran << "a closed window"; });
+                                 shell.closeWindow(help);
+                             });
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ran, QStringList({"main alone", "the window on top"}));
+}
+
+// A window manager may minimise a modal window; activating the main window brings it back.
+void ShellTest::minimisedWindowComesBackWithTheMainWindow()
+{
+    const auto program = app::startProgram();
+    widgets::WindowShell& shell = *program;
+    bool back = false;
+    testsupport::duringModal([&] { shell.showModal(widgets::WindowId::HelpIndex); },
+                             [&](QWidget* help) {
+                                 help->showMinimized();
+                                 QVERIFY(help->isMinimized());
+                                 QEvent activation(QEvent::WindowActivate);
+                                 QApplication::sendEvent(shell.window(widgets::WindowId::Main),
+                                                         &activation);
+                                 back = !help->isMinimized() && help->isVisible();
+                             });
+    QVERIFY(back);
 }
 
 void ShellTest::closingTheMainWindowEndsTheProgram()

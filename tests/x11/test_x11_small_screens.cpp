@@ -1,0 +1,110 @@
+// Every window, frame and title bar included, lies within the screen's available area, on
+// small screens and at a scale factor of 2 too: where a window's stored place fits, the
+// window keeps it; otherwise it moves just enough, and the auxiliary windows move with the
+// main window. Registered once per screen (see CMakeLists.txt).
+#include "x11_desktop.h"
+
+#include "app/start_up.h"
+#include "app/window_factory.h"
+#include "support/modal.h"
+#include "ui/common/window_shell.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using widgets::WindowId;
+
+Q_DECLARE_METATYPE(WindowId)
+
+namespace {
+
+QRect frameOf(QWidget& window)
+{
+    const std::optional<QMargins> extents = x11test::frameExtents(window);
+    return window.geometry().marginsAdded(extents.value_or(QMargins()));
+}
+
+// Where a window is stored to open, before anything moves it.
+QRect storedPlace(widgets::WindowShell& shell, WindowId id)
+{
+    const std::unique_ptr<QWidget> window(app::createWindow(shell, id, nullptr));
+    return window->geometry();
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+class X11SmallScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowFits_data();
+    void windowFits();
+
+private:
+    QRect area_;
+};
+
+void X11SmallScreensTest::initTestCase()
+{
+    area_ = QGuiApplication::primaryScreen()->availableGeometry();
+    qInfo("available area %s at a scale of %s", qPrintable(describe(area_)),
+          qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))));
+}
+
+void X11SmallScreensTest::windowFits_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<WindowId>("window");
+
+    QTest::newRow("Form1") << QStringList{} << WindowId::Main;
+    QTest::newRow("Form2") << QStringList{"verr"} << WindowId::About;
+    QTest::newRow("Form3") << QStringList{"HELPR"} << WindowId::HelpIndex;
+    QTest::newRow("Form4") << QStringList{"HELPR", "Label4"} << WindowId::UsageGuide;
+    QTest::newRow("Form5") << QStringList{"HELPR", "Label3"} << WindowId::ScreenGuide;
+    QTest::newRow("Form6") << QStringList{"HELPR", "Label3", "Image2"} << WindowId::Legend;
+    QTest::newRow("Form7") << QStringList{"bai"} << WindowId::MultiplierInput;
+}
+
+void X11SmallScreensTest::windowFits()
+{
+    QFETCH(QStringList, path);
+    QFETCH(WindowId, window);
+
+    const auto program = app::startProgram();
+    QWidget* main = program->window(WindowId::Main);
+    QVERIFY(x11test::waitUntilFramed(*main));
+    const QRect mainStored = storedPlace(*program, WindowId::Main);
+    const QRect stored = storedPlace(*program, window);
+
+    bool checked = false;
+    testsupport::through(*program, path, [&](QWidget* open) {
+        QVERIFY(x11test::waitUntilFramed(*open));
+        // The first appearance may still move it once its frame is known.
+        QTRY_VERIFY2_WITH_TIMEOUT(area_.contains(frameOf(*open)),
+                                  qPrintable(QStringLiteral("the frame %1 leaves the area %2")
+                                                 .arg(describe(frameOf(*open)), describe(area_))),
+                                  5000);
+        // Where it fits at its stored place, beside the main window, it stays there.
+        const QPoint mainMoved = main->geometry().topLeft() - mainStored.topLeft();
+        const QRect expected = window == WindowId::Main ? mainStored : stored.translated(mainMoved);
+        const QMargins frame = x11test::frameExtents(*open).value_or(QMargins());
+        if (area_.contains(expected.marginsAdded(frame)))
+            QCOMPARE(open->geometry(), expected);
+        checked = true;
+    });
+    QVERIFY(checked);
+}
+
+QTEST_MAIN(X11SmallScreensTest)
+#include "test_x11_small_screens.moc"

@@ -1,0 +1,81 @@
+#include "window_manager_requests.h"
+
+#include "x11_desktop.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace x11test {
+namespace {
+
+bool run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QString hexId(const QWidget& window)
+{
+    return QStringLiteral("0x%1").arg(window.winId(), 0, 16);
+}
+
+} // namespace
+
+bool requestMinimise(const QWidget& window, MinimiseRequest how)
+{
+    switch (how) {
+    case MinimiseRequest::ChangeState:
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowminimize"), QString::number(window.winId())});
+    case MinimiseRequest::NetWmState:
+        return run(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-r"), hexId(window), QStringLiteral("-b"),
+                    QStringLiteral("add,hidden")});
+    }
+    return false;
+}
+
+bool requestActivation(const QWidget& window)
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("windowactivate"), QString::number(window.winId())});
+}
+
+std::optional<WId> transientFor(const QWidget& window)
+{
+    // xprop shows a window property as "WM_TRANSIENT_FOR: window id # 0x1200007".
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("-notype"),
+                 QStringLiteral("WM_TRANSIENT_FOR")});
+    if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0)
+        return std::nullopt;
+    const QString line = QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+    if (!line.startsWith(QLatin1String("WM_TRANSIENT_FOR: window id # ")))
+        return std::nullopt;
+    bool ok = false;
+    const WId id = line.section(u'#', 1).trimmed().mid(2).toULongLong(&ok, 16);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
+std::optional<MotifHints> motifHints(const QWidget& window)
+{
+    // "0x3, 0x26, 0x1e, 0x0, 0x0": flags, functions, decorations, input mode, status
+    const QStringList fields =
+        textProperty(window, "_MOTIF_WM_HINTS").value_or(QString()).split(u',');
+    if (fields.size() < 3)
+        return std::nullopt;
+    const auto number = [&](int index) { return fields[index].trimmed().toUInt(nullptr, 0); };
+    return MotifHints{number(0), number(1), number(2)};
+}
+
+bool hiddenByWindowManager(const QWidget& window)
+{
+    return textProperty(window, "_NET_WM_STATE")
+        .value_or(QString())
+        .contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
+}
+
+} // namespace x11test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// What a user's desktop asks of the window manager about a window, sent as its tools send it.
+namespace x11test {
+
+enum class MinimiseRequest {
+    ChangeState, // ICCCM WM_CHANGE_STATE to IconicState (xdotool windowminimize)
+    NetWmState,  // EWMH _NET_WM_STATE adding _NET_WM_STATE_HIDDEN (wmctrl -b add,hidden)
+};
+
+// Asks the window manager to minimise the window; false when the request could not be sent.
+bool requestMinimise(const QWidget& window, MinimiseRequest how);
+
+// Asks the window manager to activate the window (_NET_ACTIVE_WINDOW), as a task bar does.
+bool requestActivation(const QWidget& window);
+
+// The window the window manager keeps this one above (WM_TRANSIENT_FOR), or nothing.
+std::optional<WId> transientFor(const QWidget& window);
+
+// What the program asks the window manager to offer (_MOTIF_WM_HINTS): in flags, bit 1 says
+// the functions are given, bit 2 the decorations; functions: 0x8 minimise, 0x10 maximise;
+// decorations: 0x20 the minimise button, 0x40 the maximise button.
+struct MotifHints {
+    unsigned flags;
+    unsigned functions;
+    unsigned decorations;
+};
+std::optional<MotifHints> motifHints(const QWidget& window);
+
+// Whether the window manager has the window minimised (_NET_WM_STATE_HIDDEN).
+bool hiddenByWindowManager(const QWidget& window);
+
+} // namespace x11test
