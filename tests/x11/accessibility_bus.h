@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+// The program as a screen reader meets it: started in a process of its own, on a session bus
+// of its own with the accessibility bus that a desktop session starts, and the accessibility
+// bridge on; this process talks to it over the accessibility bus.
+namespace x11test {
+
+class ProgramOnAccessibilityBus {
+public:
+    ProgramOnAccessibilityBus() = default;
+    ~ProgramOnAccessibilityBus();
+    ProgramOnAccessibilityBus(const ProgramOnAccessibilityBus&) = delete;
+    ProgramOnAccessibilityBus& operator=(const ProgramOnAccessibilityBus&) = delete;
+
+    // Starts the buses (once) and the program; empty, or what went wrong. Every wait has a
+    // limit of its own.
+    QString start(const QString& program);
+    void stop();
+    bool running() const;
+
+    // Sends a call to one of the program's objects and waits at most timeoutMs for the answer.
+    QDBusMessage call(const QString& path, const QString& interface, const QString& member,
+                      const QVariantList& arguments = {}, int timeoutMs = 5000) const;
+    // The path of the main window's object, the root's first child.
+    QString mainWindowPath() const;
+    // The path of the last object of that accessible name in the tree under path, or nothing.
+    std::optional<QString> find(const QString& name, const QString& under) const;
+    int childCount(const QString& path) const;
+
+private:
+    QString startBuses();
+
+    QProcess bus_;
+    std::unique_ptr<QDBusConnection> accessibilityBus_;
+    QString sessionAddress_;
+    QProcess program_;
+    QString programName_;
+};
+
+inline const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+
+} // namespace x11test

@@ -1,0 +1,134 @@
+// The program as a screen reader, or any other process of the session, meets it on the
+// accessibility bus: no call, however malformed, ends it, and an action that opens a window
+// is answered at once, before the window is closed.
+#include "accessibility_bus.h"
+
+#include <QDBusVariant>
+#include <QtTest>
+
+using x11test::rootPath;
+
+namespace {
+
+const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString action = QStringLiteral("org.a11y.atspi.Action");
+
+} // namespace
+
+class X11AccessibilityBusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void malformedCallAnswered_data();
+    void malformedCallAnswered();
+    void openingActionAnsweredAtOnce_data();
+    void openingActionAnsweredAtOnce();
+
+private:
+    x11test::ProgramOnAccessibilityBus program_;
+};
+
+// Each case meets a program of its own, with no window left open by the one before.
+void X11AccessibilityBusTest::init()
+{
+    program_.stop();
+    const QString failure = program_.start(QStringLiteral(HAKARIDON_PROGRAM));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void X11AccessibilityBusTest::malformedCallAnswered_data()
+{
+    QTest::addColumn<bool>("onMainWindow"); // else on the accessibility root
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QVariantList>("arguments");
+
+    const QString component = QStringLiteral("org.a11y.atspi.Component");
+    const QString application = QStringLiteral("org.a11y.atspi.Application");
+    struct Row {
+        const char* name;
+        bool onMainWindow;
+        QString interface;
+        const char* member;
+        QVariantList arguments;
+    };
+    const Row rows[] = {
+        {"GetAll of Accessible on the root", false, properties, "GetAll", {accessible}},
+        {"GetAll of Application on the root", false, properties, "GetAll", {application}},
+        {"GetAll of no interface on the root", false, properties, "GetAll", {QString()}},
+        {"GetAll on the main window", true, properties, "GetAll", {accessible}},
+        {"GetAll of any name on the main window", true, properties, "GetAll", {"x"}},
+        {"Get without the property", true, properties, "Get", {accessible}},
+        {"Get without anything", false, properties, "Get", {}},
+        {"Get of a method's name", true, properties, "Get", {component, "AccessibleAtPoint"}},
+        {"Set of a method's name",
+         true,
+         properties,
+         "Set",
+         {component, "Extents", QVariant::fromValue(QDBusVariant(1))}},
+        {"GetChildAtIndex without its index", true, accessible, "GetChildAtIndex", {}},
+        {"GetChildAtIndex far out", true, accessible, "GetChildAtIndex", {2147483647}},
+        {"GetExtents without its kind", true, component, "GetExtents", {}},
+        {"GetAccessibleAtPoint with two of three", true, component, "GetAccessibleAtPoint", {1, 2}},
+        {"DoAction without its index", true, action, "DoAction", {}},
+        {"DoAction of no action", true, action, "DoAction", {-1}},
+        {"GetName of Action without its index", true, action, "GetName", {}},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.onMainWindow
+                                << row.interface << QString::fromLatin1(row.member)
+                                << row.arguments;
+}
+
+void X11AccessibilityBusTest::malformedCallAnswered()
+{
+    QFETCH(bool, onMainWindow);
+    QFETCH(QString, interface);
+    QFETCH(QString, member);
+    QFETCH(QVariantList, arguments);
+
+    const QString path = onMainWindow ? program_.mainWindowPath() : rootPath;
+    QVERIFY(!path.isEmpty());
+    const QDBusMessage answer = program_.call(path, interface, member, arguments);
+    QVERIFY2(answer.type() == QDBusMessage::ReplyMessage ||
+                 answer.type() == QDBusMessage::ErrorMessage,
+             "no answer");
+    QVERIFY2(answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply"),
+             qPrintable(answer.errorMessage()));
+    // Still there, and still answering.
+    QVERIFY(program_.running());
+    QVERIFY(program_.childCount(rootPath) > 0);
+}
+
+void X11AccessibilityBusTest::openingActionAnsweredAtOnce_data()
+{
+    QTest::addColumn<QString>("control"); // its accessible name
+
+    // The menu entries, the buttons that show a message, the pictures that open a window.
+    for (const char* name : {"倍率設定(V)", "HELP(H)", "バージョン情報(V)", "計算", "1",
+                             "倍率入力ウインドゥを開く", "終了"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+// A screen reader waits for the answer to DoAction: it must come before the window it
+// opened is closed, within a second, and the window opens afterwards.
+void X11AccessibilityBusTest::openingActionAnsweredAtOnce()
+{
+    QFETCH(QString, control);
+
+    const std::optional<QString> path = program_.find(control, program_.mainWindowPath());
+    QVERIFY2(path, qPrintable(control + " is not in the accessibility tree"));
+    const QDBusMessage count = program_.call(*path, properties, QStringLiteral("Get"),
+                                             {action, QStringLiteral("NActions")});
+    if (count.arguments().value(0).value<QDBusVariant>().variant().toInt() == 0)
+        QSKIP("offers no action");
+
+    const int windowsBefore = program_.childCount(rootPath);
+    const QDBusMessage answer = program_.call(*path, action, QStringLiteral("DoAction"), {0}, 1000);
+    QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
+    QTRY_VERIFY_WITH_TIMEOUT(program_.childCount(rootPath) > windowsBefore, 5000);
+}
+
+QTEST_MAIN(X11AccessibilityBusTest)
+#include "test_x11_accessibility_bus.moc"
