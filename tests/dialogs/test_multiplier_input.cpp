@@ -344,8 +344,8 @@ void MultiplierInputTest::longTextSetPastTheChecksRefused()
 {
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         box->setText(QString(longest, u'0') + u'5');
-        QCOMPARE(walk::outcomeOf(*shell_, window, QStringLiteral("Image3")),
-                 walk::message(refusedText, "Caution") + " with an icon");
+        QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("Image3")),
+                 testsupport::message(refusedText, "Caution") + " with an icon");
     });
     QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
