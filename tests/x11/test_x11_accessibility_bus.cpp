@@ -105,7 +105,8 @@ void X11AccessibilityBusTest::openingActionAnsweredAtOnce_data()
 {
     QTest::addColumn<QString>("control"); // its accessible name
 
-    // The menu entries, the buttons that show a message, the pictures that open a window.
+    // The menu entries, the buttons that show a message, the pictures that open a window or
+    // show a message, each pressed as a screen reader presses it.
     for (const char* name : {"倍率設定(V)", "HELP(H)", "バージョン情報(V)", "計算", "1",
                              "倍率入力ウインドゥを開く", "終了"})
         QTest::newRow(name) << QString::fromUtf8(name);
@@ -121,8 +122,8 @@ void X11AccessibilityBusTest::openingActionAnsweredAtOnce()
     QVERIFY2(path, qPrintable(control + " is not in the accessibility tree"));
     const QDBusMessage count = program_.call(*path, properties, QStringLiteral("Get"),
                                              {action, QStringLiteral("NActions")});
-    if (count.arguments().value(0).value<QDBusVariant>().variant().toInt() == 0)
-        QSKIP("offers no action");
+    QVERIFY2(count.arguments().value(0).value<QDBusVariant>().variant().toInt() > 0,
+             qPrintable(control + " offers no action"));
 
     const int windowsBefore = program_.childCount(rootPath);
     const QDBusMessage answer = program_.call(*path, action, QStringLiteral("DoAction"), {0}, 1000);
