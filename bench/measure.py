@@ -1,7 +1,7 @@
 """Measures ハカリドン against a bare Qt Widgets floor and prints the figures.
 
     bench/run [--runs N]     (N at least 20, default 21)
-    bench/run --memory-curve [MINUTES]   (default 30)
+    bench/run --memory-curve [MINUTES] [--pace ACTIONS_PER_SECOND]   (default 30, at full speed)
 
 bench/run installs what is missing, builds into BENCH_BUILD_DIR (Release) and runs this, which
 measures, alternating the bare floor, the floor with one Japanese label and the program run by
@@ -10,10 +10,12 @@ under offscreen and under Xvfb (-noreset), instructions
 to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), and in-process costs of a tile click
 with a formula of 1000 entries and of opening and closing Form5. With --memory-curve, instead,
 the soak's random user drives the program for MINUTES on a private Xvfb with openbox and the
-accessibility bridge on, and the resident memory is printed once a minute. Never part of ctest.
+accessibility bridge on (as fast as the windows answer, or about --pace actions a second), and
+the resident memory is printed once a minute. Never part of ctest.
 """
 import argparse
 import os
+import random
 import re
 import statistics
 import subprocess
@@ -82,7 +84,7 @@ def start_xvfb():
     return server, ":" + number
 
 
-def memory_curve(minutes):
+def memory_curve(minutes, pace):
     """The soak under X with a window manager and the accessibility bridge; the curve and the growth
     of the resident size over the last ten minutes."""
     server, display = start_xvfb()
@@ -100,8 +102,10 @@ def memory_curve(minutes):
                                       stderr=subprocess.DEVNULL)
     samples = []
     try:
-        with subprocess.Popen([program("bench_memory_curve"), str(minutes), "60"], env=env, stdout=subprocess.PIPE,
-                              text=True) as soak:
+        seed = str(random.getrandbits(32))
+        pacing = [str(pace)] if pace else []
+        with subprocess.Popen([program("bench_memory_curve"), str(minutes), "60", seed, *pacing], env=env,
+                              stdout=subprocess.PIPE, text=True) as soak:
             for line in soak.stdout:
                 print(line, end="", flush=True)
                 if line.startswith("# seed") and "bridge on" not in line:
@@ -155,10 +159,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=21)
     parser.add_argument("--memory-curve", type=int, nargs="?", const=30, metavar="MINUTES")
+    parser.add_argument("--pace", type=float, metavar="ACTIONS_PER_SECOND")
     arguments = parser.parse_args()
     runs = max(20, arguments.runs)
     if arguments.memory_curve:
-        memory_curve(arguments.memory_curve)
+        memory_curve(arguments.memory_curve, arguments.pace)
         return
 
     offscreen = environment("offscreen")

@@ -1,6 +1,8 @@
 // The soak's random user on the real windows for a given time, with the program's resident
 // memory once a period: the memory curve of a long lesson.
-//   bench_memory_curve MINUTES [SECONDS_BETWEEN_SAMPLES] [SEED]
+//   bench_memory_curve MINUTES [SECONDS_BETWEEN_SAMPLES] [SEED] [ACTIONS_PER_SECOND]
+// Without a pace the user acts as fast as the windows answer; with one, about that many
+// actions a second, as a person does, idle in the event loop in between (the timers tick).
 // Prints a header line, then "seconds resident_kib anonymous_kib actions" per sample.
 // bench/run --memory-curve starts it on a private X server with a window manager and the
 // accessibility bridge on, as a pupil's desktop with a screen reader has it.
@@ -13,17 +15,30 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// Actions between two looks at the clock.
+// Actions between two looks at the clock, at full speed.
 constexpr int actionsPerRound = 50;
+
+// Lets the event loop run until the clock reaches the given time.
+void idleUntil(const QElapsedTimer& clock, qint64 ms)
+{
+    const qint64 remaining = ms - clock.elapsed();
+    if (remaining <= 0)
+        return;
+    QEventLoop idle;
+    QTimer::singleShot(remaining, &idle, &QEventLoop::quit);
+    idle.exec();
+}
 
 // A field of /proc/self/status in KiB, such as VmRSS or RssAnon.
 long statusKib(const QByteArray& status, const char* field)
@@ -59,19 +74,23 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: bench_memory_curve MINUTES [SECONDS_BETWEEN_SAMPLES] [SEED]\n");
+        std::fprintf(stderr, "usage: bench_memory_curve MINUTES [SECONDS_BETWEEN_SAMPLES] [SEED] "
+                             "[ACTIONS_PER_SECOND]\n");
         return 2;
     }
     const qint64 totalMs = std::atoll(argv[1]) * 60'000;
     const qint64 periodMs = (argc > 2 ? std::atoll(argv[2]) : 60) * 1000;
     const quint32 seed = argc > 3 ? quint32(std::strtoul(argv[3], nullptr, 10))
                                   : QRandomGenerator::global()->generate();
+    const double pace = argc > 4 ? std::atof(argv[4]) : 0;
+    const int perRound = pace > 0 ? 1 : actionsPerRound;
 
     const auto program = app::startProgram();
     robustness::RandomUser user(*program, seed);
-    std::printf("# seed %u, platform %s, accessibility bridge %s\n", seed,
-                qPrintable(QGuiApplication::platformName()), bridgeTurnedOn() ? "on" : "off");
+    std::printf("# seed %u, platform %s, accessibility bridge %s, pace %s\n", seed,
+                qPrintable(QGuiApplication::platformName()), bridgeTurnedOn() ? "on" : "off",
+                pace > 0 ? qPrintable(QStringLiteral("%1 actions a second").arg(pace))
+                         : "as fast as the windows answer");
     std::printf("# seconds resident_kib anonymous_kib actions\n");
 
     QElapsedTimer clock;
@@ -83,12 +102,14 @@ int main(int argc, char* argv[])
             sample(clock.elapsed() / 1000, actions);
             nextSample += periodMs;
         }
-        const QString failure = user.run(actionsPerRound);
-        actions += actionsPerRound;
+        const QString failure = user.run(perRound);
+        actions += perRound;
         if (!failure.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(failure));
             return 1;
         }
+        if (pace > 0)
+            idleUntil(clock, qint64(actions * 1000 / pace));
     }
     sample(clock.elapsed() / 1000, actions);
     return 0;
