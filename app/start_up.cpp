@@ -5,19 +5,18 @@
 
 #include "assets/font_configuration.h"
 #include "assets/fonts.h"
+#include "ui/common/shared_palette_style.h"
 #include "version/version.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPixmapCache>
 
 namespace app {
 namespace {
 
-// The style keeps every button and frame it draws in Qt's picture cache, keyed by the
-// palette of the window it drew them for, and each opening of a window brings a new
-// palette: over a lesson the cache fills to Qt's limit of 10 MiB. Over 5,000 random actions
-// at a pixel ratio of 2, a cache of 2 MiB makes the style draw no more often than one of
-// 10 MiB (one of 512 KiB, a fifth more often).
+// The style keeps the buttons and frames it draws in Qt's picture cache, which may grow to
+// 10 MiB. Over 5,000 random actions at a pixel ratio of 2, a cache of 2 MiB makes the style
+// draw no more often than one of 10 MiB (one of 512 KiB, a fifth more often).
 constexpr int pictureCacheKib = 2048;
 
 } // namespace
@@ -37,6 +36,7 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
     QPixmapCache::setCacheLimit(pictureCacheKib);
+    QApplication::setStyle(new widgets::SharedPaletteStyle);
     guardAccessibilityBridge();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);
     shell->start();

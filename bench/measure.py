@@ -119,11 +119,13 @@ def memory_curve(minutes, pace):
         for process in (window_manager, server, bus):
             process.terminate()
             process.wait()
-    end_seconds, end_kib = samples[-1][0], samples[-1][1]
-    start = next(sample for sample in samples if sample[0] >= end_seconds - 600)
-    growth = (end_kib - start[1]) / 1024
-    print(f"\nresident size over the last {(end_seconds - start[0]) / 60:.0f} minutes: {start[1] / 1024:.1f} -> "
-          f"{end_kib / 1024:.1f} MiB, growth {growth:+.2f} MiB   goal < 1 MiB: {'met' if growth < 1 else 'NOT met'}")
+    end = samples[-1]
+    start = next(sample for sample in samples if sample[0] >= end[0] - 600)
+    growth = (end[1] - start[1]) / 1024
+    print(f"\nresident size over the last {(end[0] - start[0]) / 60:.0f} minutes: {start[1] / 1024:.1f} -> "
+          f"{end[1] / 1024:.1f} MiB, growth {growth:+.2f} MiB   goal < 1 MiB: {'met' if growth < 1 else 'NOT met'}")
+    print(f"heap in use over the same minutes: {start[3] / 1024:.1f} -> {end[3] / 1024:.1f} MiB, "
+          f"growth {(end[3] - start[3]) / 1024:+.2f} MiB")
 
 
 def interaction(kind, repetitions, env):

@@ -3,7 +3,9 @@
 //   bench_memory_curve MINUTES [SECONDS_BETWEEN_SAMPLES] [SEED] [ACTIONS_PER_SECOND]
 // Without a pace the user acts as fast as the windows answer; with one, about that many
 // actions a second, as a person does, idle in the event loop in between (the timers tick).
-// Prints a header line, then "seconds resident_kib anonymous_kib actions" per sample.
+// Prints a header line, then "seconds resident_kib anonymous_kib heap_kib actions" per sample;
+// heap_kib is what malloc has handed out and not had back, so a resident size that grows while
+// it stays level is memory the allocator keeps, not memory the program holds.
 // bench/run --memory-curve starts it on a private X server with a window manager and the
 // accessibility bridge on, as a pupil's desktop with a screen reader has it.
 #include "soak/random_user.h"
@@ -23,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
@@ -49,12 +52,18 @@ long statusKib(const QByteArray& status, const char* field)
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
 
+long heapInUseKib()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return long((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 void sample(qint64 seconds, int actions)
 {
     QFile file(QStringLiteral("/proc/self/status"));
     const QByteArray status = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    std::printf("%lld %ld %ld %d\n", static_cast<long long>(seconds), statusKib(status, "VmRSS"),
-                statusKib(status, "RssAnon"), actions);
+    std::printf("%lld %ld %ld %ld %d\n", static_cast<long long>(seconds), statusKib(status, "VmRSS"),
+                statusKib(status, "RssAnon"), heapInUseKib(), actions);
     std::fflush(stdout);
 }
 
@@ -91,7 +100,7 @@ int main(int argc, char* argv[])
                 qPrintable(QGuiApplication::platformName()), bridgeTurnedOn() ? "on" : "off",
                 pace > 0 ? qPrintable(QStringLiteral("%1 actions a second").arg(pace))
                          : "as fast as the windows answer");
-    std::printf("# seconds resident_kib anonymous_kib actions\n");
+    std::printf("# seconds resident_kib anonymous_kib heap_kib actions\n");
 
     QElapsedTimer clock;
     clock.start();

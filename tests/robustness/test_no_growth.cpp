@@ -1,6 +1,7 @@
 // Opening and closing each auxiliary window many times must leave the number of live
 // widgets where it was: every opening builds the window afresh, so any widget that outlives
-// its window grows without bound.
+// its window grows without bound. Nor may an opening bring the style palettes it has not
+// drawn with before: it names its cached pictures after them, and Qt keeps every name.
 #include "soak/quiet_offscreen.h"
 
 #include "app/start_up.h"
@@ -12,6 +13,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QSet>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QtTest>
 
 namespace {
@@ -44,6 +49,40 @@ void closeAsUser(QWidget* window, bool byFrame)
     }
 }
 
+// Below the program's style: the palettes that reach the style that draws.
+class PaletteRecorder : public QProxyStyle {
+public:
+    PaletteRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        record(option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        record(option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        record(option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    mutable QSet<qint64> seen;
+
+private:
+    void record(const QStyleOption* option) const
+    {
+        if (option)
+            seen.insert(option->palette.cacheKey());
+    }
+};
+
 qsizetype liveWidgets()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,6 +99,8 @@ private slots:
     void initTestCase() { robustness::dropOffscreenSizeHintWarnings(); }
     void openAndCloseManyTimes_data();
     void openAndCloseManyTimes();
+    void reopeningBringsNoNewPalettes_data() { openAndCloseManyTimes_data(); }
+    void reopeningBringsNoNewPalettes();
 };
 
 void NoGrowthTest::openAndCloseManyTimes_data()
@@ -98,6 +139,30 @@ void NoGrowthTest::openAndCloseManyTimes()
     QCOMPARE(opened, openings);
     QCOMPARE(shell.openAuxiliaryCount(), 0);
     QCOMPARE(liveWidgets(), before);
+}
+
+void NoGrowthTest::reopeningBringsNoNewPalettes()
+{
+    QFETCH(widgets::WindowId, id);
+    const auto program = app::startProgram();
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY2(style, "the program's style is not its own");
+    auto* recorder = new PaletteRecorder;
+    style->setBaseStyle(recorder);
+
+    auto openDrawAndClose = [&] {
+        const testsupport::ModalWatch watch([&](QWidget* window) {
+            window->grab();
+            window->close();
+        });
+        program->showModal(id);
+    };
+    openDrawAndClose();
+    openDrawAndClose();
+    const QSet<qint64> known = recorder->seen;
+    QVERIFY(!known.isEmpty());
+    openDrawAndClose();
+    QCOMPARE(recorder->seen.size(), known.size());
 }
 
 QTEST_MAIN(NoGrowthTest)
