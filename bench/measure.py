@@ -11,7 +11,7 @@ to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), and i
 with a formula of 1000 entries and of opening and closing Form5. With --memory-curve, instead,
 the soak's random user drives the program for MINUTES on a private Xvfb with openbox and the
 accessibility bridge on (as fast as the windows answer, or about --pace actions a second), and
-the resident memory is printed once a minute. Never part of ctest.
+the resident size and the heap in use are printed once a minute. Never part of ctest.
 """
 import argparse
 import os
