@@ -10,6 +10,7 @@ const QString introspectableInterface = QStringLiteral("org.freedesktop.DBus.Int
 const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString editableTextInterface = QStringLiteral("org.a11y.atspi.EditableText");
+const QString valueInterface = QStringLiteral("org.a11y.atspi.Value");
 
 QString key(const QString& interface, const QString& name)
 {
@@ -124,12 +125,15 @@ std::optional<Refusal> BridgeCalls::methodRefusal(const BridgeCall& call) const
     if (call.signature != found.value())
         return invalid(
             QStringLiteral("%1 takes (%2), not (%3)").arg(method, found.value(), call.signature));
-    // A property's setter reads the value where Properties.Set has it, as the third argument.
-    if (call.member.startsWith(u"Set") &&
-        properties_.contains(key(call.interface, call.member.mid(3))))
+    // The bridge takes this method for the setter of the property CurrentValue and reads the
+    // value where Properties.Set has it, as the third argument of one.
+    if (call.interface == valueInterface && call.member == u"SetCurrentValue")
         return Refusal{QDBusError::NotSupported,
-                       QStringLiteral("set %1 with org.freedesktop.DBus.Properties.Set")
-                           .arg(call.member.mid(3))};
+                       QStringLiteral("set CurrentValue with org.freedesktop.DBus.Properties.Set")};
+    // The bridge answers with a list of text ranges, a type it never makes known to Qt D-Bus,
+    // which then drops the answer: the caller would wait for its time limit.
+    if (call.interface == textInterface && call.member == u"GetBoundedRanges")
+        return Refusal{QDBusError::NotSupported, QStringLiteral("GetBoundedRanges is not offered")};
     if (call.interface == textInterface && call.member == u"GetRangeExtents")
         return rangeRefusal(call);
     if (call.interface == editableTextInterface && call.member == u"InsertText")

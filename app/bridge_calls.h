@@ -33,7 +33,10 @@ struct Refusal {
 // program crashes. That holds for org.freedesktop.DBus.Properties.GetAll, which has one
 // argument where the bridge reads two, and for every method called with arguments missing.
 // Where a call is well formed, a few values still harm: a text range measured character by
-// character up to any end asked for, and a text padded to any length asked for.
+// character up to any end asked for, and a text padded to any length asked for. Two methods
+// it describes it never answers well: Value.SetCurrentValue, read as a Properties.Set, and
+// Text.GetBoundedRanges, whose answer is lost. Seen in Qt 6.4.2; Qt 6.8.2's bridge reads
+// and answers these calls in the same way. Every other call it describes reaches it.
 class BridgeCalls {
 public:
     explicit BridgeCalls(const QString& introspection);

@@ -1,6 +1,7 @@
 #include "bridge_guard.h"
 
 #include "bridge_calls.h"
+#include "unanswered_application_id.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -55,7 +56,11 @@ public:
             connection.send(message.createErrorReply(refusal->error, refusal->text));
             return true;
         }
-        return bridge_->handleMessage(message, connection);
+        const bool taken = bridge_->handleMessage(message, connection);
+        if (taken && bridgeLeavesIdUnanswered && message.isReplyRequired() &&
+            isApplicationIdSet(message))
+            connection.send(message.createReply());
+        return taken;
     }
 
 private:

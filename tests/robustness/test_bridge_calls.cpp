@@ -39,6 +39,21 @@ const QString description = QStringLiteral(R"xml(
   </interface>
   <interface name="org.a11y.atspi.Text">
     <property access="read" type="i" name="CharacterCount"/>
+    <property access="read" type="i" name="CaretOffset"/>
+    <method name="SetCaretOffset">
+      <arg direction="in" type="i" name="offset"/>
+      <arg direction="out" type="b"/>
+    </method>
+    <method name="GetBoundedRanges">
+      <arg direction="in" type="i" name="x"/>
+      <arg direction="in" type="i" name="y"/>
+      <arg direction="in" type="i" name="width"/>
+      <arg direction="in" type="i" name="height"/>
+      <arg direction="in" type="u" name="coordType"/>
+      <arg direction="in" type="u" name="xClipType"/>
+      <arg direction="in" type="u" name="yClipType"/>
+      <arg direction="out" type="a(iisv)"/>
+    </method>
     <method name="GetRangeExtents">
       <arg direction="in" type="i" name="startOffset"/>
       <arg direction="in" type="i" name="endOffset"/>
@@ -89,6 +104,8 @@ void BridgeCallsTest::refusal_data()
     const QString acc = QString::fromLatin1(accessible);
     const QString app = QStringLiteral("org.a11y.atspi.Application");
     const QString comp = QString::fromLatin1(component);
+    const QString txt = QString::fromLatin1(text);
+    const QString val = QString::fromLatin1(value);
     const std::optional<QDBusError::ErrorType> passes;
     const auto invalid = std::optional(QDBusError::InvalidArgs);
     const auto unknown = std::optional(QDBusError::UnknownMethod);
@@ -124,7 +141,21 @@ void BridgeCallsTest::refusal_data()
         {"a getter as a method", accessible, "GetName", "", {}, passes},
         {"a getter with an argument", accessible, "GetName", "i", {1}, unknown},
         {"GetInterfaces, not described", accessible, "GetInterfaces", "", {}, passes},
-        {"a setter as a method", value, "SetCurrentValue", "d", {1.0}, unsupported},
+        {"the value's setter as a method", value, "SetCurrentValue", "d", {1.0}, unsupported},
+        {"the value set as a property",
+         properties,
+         "Set",
+         "ssv",
+         {val, "CurrentValue", 1.0},
+         passes},
+        {"a method named as a setter", text, "SetCaretOffset", "i", {2}, passes},
+        {"a read-only property set", properties, "Set", "ssv", {txt, "CaretOffset", 2}, readOnly},
+        {"ranges within a box",
+         text,
+         "GetBoundedRanges",
+         "iiiiuuu",
+         {0, 0, 9, 9, 0u, 0u, 0u},
+         unsupported},
         {"a method of another interface", accessible, "GetExtents", "u", {0u}, unknown},
         {"an interface it has not", table, "GetNRows", "", {}, unknown},
         {"no interface", "", "GetRole", "", {}, unknown},

@@ -13,6 +13,8 @@ namespace {
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString action = QStringLiteral("org.a11y.atspi.Action");
+const QString text = QStringLiteral("org.a11y.atspi.Text");
+const QString application = QStringLiteral("org.a11y.atspi.Application");
 
 } // namespace
 
@@ -24,6 +26,8 @@ private slots:
     void malformedCallAnswered();
     void openingActionAnsweredAtOnce_data();
     void openingActionAnsweredAtOnce();
+    void describedCallAnswered_data();
+    void describedCallAnswered();
 
 private:
     x11test::ProgramOnAccessibilityBus program_;
@@ -45,7 +49,6 @@ void X11AccessibilityBusTest::malformedCallAnswered_data()
     QTest::addColumn<QVariantList>("arguments");
 
     const QString component = QStringLiteral("org.a11y.atspi.Component");
-    const QString application = QStringLiteral("org.a11y.atspi.Application");
     struct Row {
         const char* name;
         bool onMainWindow;
@@ -129,6 +132,49 @@ void X11AccessibilityBusTest::openingActionAnsweredAtOnce()
     const QDBusMessage answer = program_.call(*path, action, QStringLiteral("DoAction"), {0}, 1000);
     QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
     QTRY_VERIFY_WITH_TIMEOUT(program_.childCount(rootPath) > windowsBefore, 5000);
+}
+
+void X11AccessibilityBusTest::describedCallAnswered_data()
+{
+    QTest::addColumn<QString>("object"); // its accessible name, in the multiplier input window
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<bool>("refused");
+
+    const QString box = QStringLiteral("倍率");
+    QTest::newRow("Set of the application's Id")
+        << QString() << properties << "Set"
+        << QVariantList{application, "Id", QVariant::fromValue(QDBusVariant(7))} << false;
+    QTest::newRow("SetCaretOffset") << box << text << "SetCaretOffset" << QVariantList{0} << false;
+    QTest::newRow("GetBoundedRanges")
+        << box << text << "GetBoundedRanges" << QVariantList{0, 0, 100, 100, 0u, 0u, 0u} << true;
+}
+
+// Every call the bridge describes is answered at once: by the bridge, or with an error where
+// the bridge would leave it unanswered.
+void X11AccessibilityBusTest::describedCallAnswered()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, interface);
+    QFETCH(QString, member);
+    QFETCH(QVariantList, arguments);
+    QFETCH(bool, refused);
+
+    QString path = rootPath;
+    if (!object.isEmpty()) {
+        const auto opener =
+            program_.find(QStringLiteral("倍率入力ウインドゥを開く"), program_.mainWindowPath());
+        QVERIFY(opener);
+        program_.call(*opener, action, QStringLiteral("DoAction"), {0});
+        QTRY_VERIFY_WITH_TIMEOUT(program_.find(object, rootPath).has_value(), 5000);
+        path = *program_.find(object, rootPath);
+    }
+    const QDBusMessage answer = program_.call(path, interface, member, arguments, 2000);
+    QVERIFY2(answer.type() == (refused ? QDBusMessage::ErrorMessage : QDBusMessage::ReplyMessage),
+             qPrintable(answer.errorName() + u' ' + answer.errorMessage()));
+    QVERIFY2(answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply"),
+             "no answer");
 }
 
 QTEST_MAIN(X11AccessibilityBusTest)

@@ -1,0 +1,14 @@
+#include "unanswered_application_id.h"
+
+namespace app {
+
+bool isApplicationIdSet(const QDBusMessage& call)
+{
+    const QVariantList arguments = call.arguments();
+    return call.interface() == u"org.freedesktop.DBus.Properties" && call.member() == u"Set" &&
+           call.signature() == u"ssv" &&
+           arguments.at(0).toString() == u"org.a11y.atspi.Application" &&
+           arguments.at(1).toString() == u"Id";
+}
+
+} // namespace app
