@@ -1,40 +1,55 @@
 #include "formula_accumulator.h"
 
+#include "multiplier_rounding.h"
+
 namespace chem {
+
+bool FormulaAccumulator::storeCustomMultiplier(FixedPoint value)
+{
+    if (!roundToMultiplier(value))
+        return false;
+    customMultiplier_ = value;
+    return true;
+}
+
+void FormulaAccumulator::chooseCustomMultiplier()
+{
+    multiplier_ = *roundToMultiplier(customMultiplier_);
+}
 
 void FormulaAccumulator::addElement(const ElementEntry& entry)
 {
-    elementMass = entry.mass;
-    previousTotal = totalMass;
-    previousFormula = formulaText;
-    totalMass += elementMass.times(multiplier);
-    formulaText += ' ';
-    formulaText += entry.symbol;
-    formulaText += "×";
-    formulaText += integerText(multiplier);
-    formulaText += ',';
-    caption_ = formulaText;
+    elementMass_ = entry.mass;
+    previousTotal_ = totalMass_;
+    previousFormula_ = formulaText_;
+    totalMass_ += elementMass_.times(multiplier_);
+    formulaText_ += ' ';
+    formulaText_ += entry.symbol;
+    formulaText_ += "×";
+    formulaText_ += integerText(multiplier_);
+    formulaText_ += ',';
+    caption_ = formulaText_;
 }
 
 void FormulaAccumulator::clearFormula()
 {
-    previousTotal = totalMass;
-    totalMass = FixedPoint();
-    previousFormula = std::move(formulaText);
-    formulaText.clear();
+    previousTotal_ = totalMass_;
+    totalMass_ = FixedPoint();
+    previousFormula_ = std::move(formulaText_);
+    formulaText_.clear();
     caption_ = programTitle;
 }
 
 void FormulaAccumulator::undoLastChange()
 {
-    totalMass = previousTotal;
-    formulaText = previousFormula;
-    caption_ = formulaText;
+    totalMass_ = previousTotal_;
+    formulaText_ = previousFormula_;
+    caption_ = formulaText_;
 }
 
 std::string FormulaAccumulator::totalMessage() const
 {
-    return formulaText + " = " + totalMass.text() + " と出ました";
+    return formulaText_ + " = " + totalMass_.text() + " と出ました";
 }
 
 } // namespace chem

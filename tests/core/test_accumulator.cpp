@@ -25,7 +25,7 @@ void run(FormulaAccumulator& accumulator, const QString& script)
             const chem::ElementEntry* entry =
                 testsupport::elementWithSymbol(parts[0].toStdString());
             QVERIFY2(entry && parts.size() == 2, qPrintable(word));
-            accumulator.multiplier = std::int16_t(parts[1].toInt());
+            accumulator.chooseMultiplier(std::int16_t(parts[1].toInt()));
             accumulator.addElement(*entry);
         }
     }
@@ -48,19 +48,21 @@ private slots:
     void totalMessage();
     void clearAndUndoKeepTheMultipliers_data();
     void clearAndUndoKeepTheMultipliers();
+    void customMultiplierKeptOnlyWhenItRounds_data();
+    void customMultiplierKeptOnlyWhenItRounds();
     void randomOperationsKeepTheTotalOfTheFormula();
 };
 
 void AccumulatorTest::startState()
 {
     const FormulaAccumulator accumulator;
-    QCOMPARE(accumulator.multiplier, std::int16_t(0));
-    QCOMPARE(accumulator.customMultiplier, FixedPoint());
-    QCOMPARE(accumulator.elementMass, FixedPoint());
-    QCOMPARE(accumulator.totalMass, FixedPoint());
-    QCOMPARE(accumulator.previousTotal, FixedPoint());
-    QVERIFY(accumulator.formulaText.empty());
-    QVERIFY(accumulator.previousFormula.empty());
+    QCOMPARE(accumulator.multiplier(), std::int16_t(0));
+    QCOMPARE(accumulator.customMultiplier(), FixedPoint());
+    QCOMPARE(accumulator.elementMass(), FixedPoint());
+    QCOMPARE(accumulator.totalMass(), FixedPoint());
+    QCOMPARE(accumulator.previousTotal(), FixedPoint());
+    QVERIFY(accumulator.formulaText().empty());
+    QVERIFY(accumulator.previousFormula().empty());
     QCOMPARE(qs(accumulator.caption()), QStringLiteral("ハカリドン"));
 }
 
@@ -118,12 +120,12 @@ void AccumulatorTest::operations()
     FormulaAccumulator accumulator;
     run(accumulator, script);
 
-    QTEST(qs(accumulator.formulaText), "formula");
-    QTEST(qs(accumulator.totalMass.text()), "total");
+    QTEST(qs(accumulator.formulaText()), "formula");
+    QTEST(qs(accumulator.totalMass().text()), "total");
     QTEST(qs(accumulator.caption()), "caption");
-    QTEST(qs(accumulator.previousTotal.text()), "previousTotal");
-    QTEST(qs(accumulator.previousFormula), "previousFormula");
-    QTEST(qs(accumulator.elementMass.text()), "elementMass");
+    QTEST(qs(accumulator.previousTotal().text()), "previousTotal");
+    QTEST(qs(accumulator.previousFormula()), "previousFormula");
+    QTEST(qs(accumulator.elementMass().text()), "elementMass");
 }
 
 void AccumulatorTest::totalMessage_data()
@@ -147,8 +149,8 @@ void AccumulatorTest::totalMessage()
     run(accumulator, script);
     const FormulaAccumulator before = accumulator;
     QTEST(qs(accumulator.totalMessage()), "message");
-    QCOMPARE(accumulator.formulaText, before.formulaText);
-    QCOMPARE(accumulator.totalMass, before.totalMass);
+    QCOMPARE(accumulator.formulaText(), before.formulaText());
+    QCOMPARE(accumulator.totalMass(), before.totalMass());
 }
 
 void AccumulatorTest::clearAndUndoKeepTheMultipliers_data()
@@ -166,11 +168,40 @@ void AccumulatorTest::clearAndUndoKeepTheMultipliers()
     QFETCH(QString, script);
     FormulaAccumulator accumulator;
     run(accumulator, "O*7");
-    accumulator.customMultiplier = FixedPoint::fromUnits(25000);
+    QVERIFY(accumulator.storeCustomMultiplier(FixedPoint::fromUnits(25000)));
     run(accumulator, script);
-    QCOMPARE(accumulator.multiplier, std::int16_t(7));
-    QCOMPARE(accumulator.customMultiplier, FixedPoint::fromUnits(25000));
-    QCOMPARE(qs(accumulator.elementMass.text()), QStringLiteral("16"));
+    QCOMPARE(accumulator.multiplier(), std::int16_t(7));
+    QCOMPARE(accumulator.customMultiplier(), FixedPoint::fromUnits(25000));
+    QCOMPARE(qs(accumulator.elementMass().text()), QStringLiteral("16"));
+}
+
+void AccumulatorTest::customMultiplierKeptOnlyWhenItRounds_data()
+{
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("multiplier");
+
+    QTest::newRow("2.5 to even") << qint64(25000) << true << 2;
+    QTest::newRow("largest") << qint64(327674000) << true << 32767;
+    QTest::newRow("rounds above the largest") << qint64(327675000) << false << 4;
+    QTest::newRow("most negative") << qint64(-327685000) << true << -32768;
+    QTest::newRow("below the most negative") << qint64(-327686000) << false << 4;
+}
+
+// A number the custom option could not apply is never kept: the one kept before stays, and
+// choosing the custom option applies that one.
+void AccumulatorTest::customMultiplierKeptOnlyWhenItRounds()
+{
+    QFETCH(qint64, units);
+    QFETCH(bool, kept);
+    QFETCH(int, multiplier);
+    FormulaAccumulator accumulator;
+    QVERIFY(accumulator.storeCustomMultiplier(FixedPoint::fromUnits(35000)));
+    QCOMPARE(accumulator.storeCustomMultiplier(FixedPoint::fromUnits(units)), kept);
+    QCOMPARE(accumulator.customMultiplier().units(), kept ? units : qint64(35000));
+    QCOMPARE(accumulator.multiplier(), std::int16_t(0));
+    accumulator.chooseCustomMultiplier();
+    QCOMPARE(int(accumulator.multiplier()), multiplier);
 }
 
 void AccumulatorTest::randomOperationsKeepTheTotalOfTheFormula()
@@ -189,19 +220,19 @@ void AccumulatorTest::randomOperationsKeepTheTotalOfTheFormula()
         } else if (kind == 1) {
             accumulator.undoLastChange();
         } else {
-            accumulator.multiplier = std::int16_t(multiplier(random));
+            accumulator.chooseMultiplier(std::int16_t(multiplier(random)));
             accumulator.addElement(chem::elementByNumber(element(random)));
         }
-        const QString formula = qs(accumulator.formulaText);
-        const auto recomputed = testsupport::sumOfFormula(accumulator.formulaText);
+        const QString formula = qs(accumulator.formulaText());
+        const auto recomputed = testsupport::sumOfFormula(accumulator.formulaText());
         const QByteArray where =
             QByteArray("seed ") + QByteArray::number(seed) + " step " + QByteArray::number(step);
         QVERIFY2(std::holds_alternative<FixedPoint>(recomputed), where);
-        QVERIFY2(std::get<FixedPoint>(recomputed) == accumulator.totalMass, where);
+        QVERIFY2(std::get<FixedPoint>(recomputed) == accumulator.totalMass(), where);
         QVERIFY2(qs(accumulator.totalMessage()) ==
-                     formula + " = " + qs(accumulator.totalMass.text()) + " と出ました",
+                     formula + " = " + qs(accumulator.totalMass().text()) + " と出ました",
                  where);
-        QVERIFY2(accumulator.caption() == accumulator.formulaText ||
+        QVERIFY2(accumulator.caption() == accumulator.formulaText() ||
                      (kind == 0 && qs(accumulator.caption()) == "ハカリドン"),
                  where);
     }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/calculation_state.h"
 #include "support/modal.h"
 
 namespace {
@@ -59,10 +60,7 @@ void ShellTest::startsWithOnlyTheMainWindow()
         QVERIFY2(widget == main || !widget->isVisible(), qPrintable(widget->objectName()));
     QCOMPARE(shell.openAuxiliaryCount(), 0);
 
-    const chem::FormulaAccumulator& state = shell.state();
-    QCOMPARE(state.multiplier, std::int16_t(0));
-    QCOMPARE(state.totalMass, chem::FixedPoint());
-    QVERIFY(state.formulaText.empty() && state.previousFormula.empty());
+    QVERIFY(testsupport::calculationState(shell) == chem::FormulaAccumulator());
 }
 
 void ShellTest::stackedWindowsCloseOneLevelAtATime()

@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "support/calculation_state.h"
 #include "support/found.h"
 #include "support/modal.h"
 #include "ui/common/picture_control.h"
@@ -278,8 +279,8 @@ void HelpWindowsTest::usageClickAreaOnlyExplains()
         QVERIFY(usage->isVisible());
         QCOMPARE(shell_->openAuxiliaryCount(), 1);
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
-    QCOMPARE(shell_->state().multiplier, std::int16_t(0));
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(0));
+    QCOMPARE(testsupport::calculationState(*shell_).multiplier(), std::int16_t(0));
     QCOMPARE(indicatorLabel->text(), indicator);
 }
 

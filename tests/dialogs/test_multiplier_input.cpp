@@ -1,4 +1,5 @@
 #include "app/start_up.h"
+#include "support/calculation_state.h"
 #include "support/found.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
@@ -150,15 +151,15 @@ void MultiplierInputTest::confirmThenChooseCustomOption()
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         QCOMPARE(confirm(window, box, typed), testsupport::closes);
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), units);
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), units);
     QCOMPARE(option7Caption(), "×" + typed);
-    QCOMPARE(shell_->state().multiplier, std::int16_t(3));
+    QCOMPARE(testsupport::calculationState(*shell_).multiplier(), std::int16_t(3));
     QCOMPARE(this->indicator(), QStringLiteral("3"));
     QVERIFY(option3->isChecked());
 
     QTest::mouseClick(option7, Qt::LeftButton);
     QCOMPARE(this->indicator(), indicator);
-    QCOMPARE(int(shell_->state().multiplier), multiplier);
+    QCOMPARE(int(testsupport::calculationState(*shell_).multiplier()), multiplier);
     QVERIFY(option7->isChecked());
 }
 
@@ -196,9 +197,9 @@ void MultiplierInputTest::refused()
             QCOMPARE(box->text(), typed);
         }
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(0));
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
-    QCOMPARE(shell_->state().multiplier, std::int16_t(0));
+    QCOMPARE(testsupport::calculationState(*shell_).multiplier(), std::int16_t(0));
 }
 
 void MultiplierInputTest::enterDoesNothing()
@@ -212,7 +213,7 @@ void MultiplierInputTest::enterDoesNothing()
         QVERIFY(window->isVisible());
         QCOMPARE(box->text(), QStringLiteral("5"));
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(0));
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
 }
 
@@ -223,7 +224,7 @@ void MultiplierInputTest::frameCloseStoresNothing()
         QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("close")),
                  testsupport::closes);
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(0));
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
 }
 
@@ -248,7 +249,7 @@ void MultiplierInputTest::secondConfirmReplacesFirst()
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         QCOMPARE(confirm(window, box, QStringLiteral("-1")), testsupport::closes);
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), qint64(-10000));
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(-10000));
     QCOMPARE(option7Caption(), QStringLiteral("×-1"));
 }
 
@@ -263,7 +264,7 @@ void MultiplierInputTest::helpReturnsWithTypedTextUntouched()
         QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("Image3")),
                  testsupport::closes);
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), qint64(15000));
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(15000));
     QCOMPARE(option7Caption(), QStringLiteral("×1.5"));
 }
 
@@ -347,7 +348,7 @@ void MultiplierInputTest::longTextSetPastTheChecksRefused()
         QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("Image3")),
                  testsupport::message(refusedText, "Caution") + " with an icon");
     });
-    QCOMPARE(shell_->state().customMultiplier.units(), qint64(0));
+    QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(0));
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
 }
 

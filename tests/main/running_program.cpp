@@ -1,9 +1,11 @@
 #include "running_program.h"
 
 #include "app/start_up.h"
+#include "support/modal.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
 
@@ -73,4 +75,14 @@ void RunningProgram::chooseMultiplier(const QString& sourceName)
         QTest::mouseClick(option, Qt::LeftButton);
     else if (QAction* entry = menuEntry(sourceName))
         entry->trigger();
+}
+
+void RunningProgram::enterCustomMultiplier(const QString& typed)
+{
+    testsupport::through(*shell_, {"bai"}, [&](QWidget* window) {
+        REQUIRE_FOUND(box, testsupport::child<QLineEdit>(window, QStringLiteral("Text1")));
+        box->setText(typed);
+        QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("Image3")),
+                 testsupport::closes);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/calculation_state.h"
 #include "support/found.h"
 #include "ui/common/window_shell.h"
 
@@ -19,7 +20,7 @@ public:
     RunningProgram();
 
     widgets::WindowShell& shell() { return *shell_; }
-    chem::FormulaAccumulator& state() { return shell_->state(); }
+    const chem::FormulaAccumulator& state() const { return testsupport::calculationState(*shell_); }
     QWidget* mainWindow() const { return shell_->window(widgets::WindowId::Main); }
     QWidget* client() const;
 
@@ -46,6 +47,9 @@ public:
 
     // A source of a multiplier: a menu entry (ICHI … ICHINI) or an option button.
     void chooseMultiplier(const QString& sourceName);
+    // Confirms a number in the multiplier input window, opened from the menu; a window that
+    // does not close on it fails the test.
+    void enterCustomMultiplier(const QString& typed);
 
 private:
     // Where the control's centre lies in the main window; nothing when it is missing.

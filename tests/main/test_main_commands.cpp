@@ -115,7 +115,7 @@ void MainCommandsTest::clearAndUndo()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(program->caption(), caption);
-    QCOMPARE(QString::fromStdString(program->state().totalMass.text()), total);
+    QCOMPARE(QString::fromStdString(program->state().totalMass().text()), total);
 }
 
 void MainCommandsTest::clearKeepsTheDisplays()
@@ -129,7 +129,7 @@ void MainCommandsTest::clearKeepsTheDisplays()
     QCOMPARE(program->text("Label3"), QStringLiteral("O"));
     QCOMPARE(program->text("genso"), QStringLiteral("O"));
     QCOMPARE(program->text("atai"), QStringLiteral("16"));
-    QCOMPARE(int(program->state().multiplier), 2);
+    QCOMPARE(int(program->state().multiplier()), 2);
 }
 
 void MainCommandsTest::seriesToggles()

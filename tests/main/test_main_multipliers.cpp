@@ -80,53 +80,51 @@ void MainMultipliersTest::sources()
     QFETCH(QString, selected);
     for (const QString& source : sources)
         program->chooseMultiplier(source);
-    QCOMPARE(int(program->state().multiplier), multiplier);
+    QCOMPARE(int(program->state().multiplier()), multiplier);
     QCOMPARE(program->text("kakeru"), indicator);
     QCOMPARE(selectedOption(*program), selected);
     // A choice touches nothing of the formula.
     QCOMPARE(program->caption(), QStringLiteral("ハカリドン"));
-    QVERIFY(program->state().formulaText.empty());
+    QVERIFY(program->state().formulaText().empty());
 }
 
 void MainMultipliersTest::rounding_data()
 {
-    QTest::addColumn<qint64>("customUnits");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("multiplier");
-    QTest::addColumn<QString>("indicator");
 
-    QTest::newRow("2.4") << qint64(24000) << 2 << "2.4";
-    QTest::newRow("2.5 to even") << qint64(25000) << 2 << "2.5";
-    QTest::newRow("2.6") << qint64(26000) << 3 << "2.6";
-    QTest::newRow("3.5 to even") << qint64(35000) << 4 << "3.5";
-    QTest::newRow("0.5 to even") << qint64(5000) << 0 << "0.5";
-    QTest::newRow("-1") << qint64(-10000) << -1 << "-1";
-    QTest::newRow("-2.5 to even") << qint64(-25000) << -2 << "-2.5";
-    QTest::newRow("-3.5 to even") << qint64(-35000) << -4 << "-3.5";
-    QTest::newRow("-0.0001") << qint64(-1) << 0 << "-0.0001";
-    QTest::newRow("32767.4") << qint64(327674000) << 32767 << "32767.4";
-    QTest::newRow("-32768.5 to even") << qint64(-327685000) << -32768 << "-32768.5";
+    QTest::newRow("2.4") << "2.4" << 2;
+    QTest::newRow("2.5 to even") << "2.5" << 2;
+    QTest::newRow("2.6") << "2.6" << 3;
+    QTest::newRow("3.5 to even") << "3.5" << 4;
+    QTest::newRow("0.5 to even") << "0.5" << 0;
+    QTest::newRow("-1") << "-1" << -1;
+    QTest::newRow("-2.5 to even") << "-2.5" << -2;
+    QTest::newRow("-3.5 to even") << "-3.5" << -4;
+    QTest::newRow("-0.0001") << "-0.0001" << 0;
+    QTest::newRow("32767.4") << "32767.4" << 32767;
+    QTest::newRow("-32768.5 to even") << "-32768.5" << -32768;
 }
 
 void MainMultipliersTest::rounding()
 {
-    QFETCH(qint64, customUnits);
+    QFETCH(QString, typed);
     QFETCH(int, multiplier);
-    QFETCH(QString, indicator);
     program->chooseMultiplier("Option1");
-    program->state().customMultiplier = chem::FixedPoint::fromUnits(customUnits);
+    program->enterCustomMultiplier(typed);
     program->chooseMultiplier("Option7");
-    QCOMPARE(int(program->state().multiplier), multiplier);
-    QCOMPARE(program->text("kakeru"), indicator);
+    QCOMPARE(int(program->state().multiplier()), multiplier);
+    QCOMPARE(program->text("kakeru"), typed);
     QCOMPARE(selectedOption(*program), QStringLiteral("Option7"));
 }
 
 void MainMultipliersTest::negativeMultiplierLowersTheTotal()
 {
-    program->state().customMultiplier = chem::FixedPoint::fromInteger(-3);
+    program->enterCustomMultiplier("-3");
     program->chooseMultiplier("Option7");
     program->clickWhere("Image1");
     QCOMPARE(program->caption(), QStringLiteral(" H×-3,"));
-    QCOMPARE(QString::fromStdString(program->state().totalMass.text()), QStringLiteral("-3.024"));
+    QCOMPARE(QString::fromStdString(program->state().totalMass().text()), QStringLiteral("-3.024"));
 }
 
 QTEST_MAIN(MainMultipliersTest)

@@ -67,8 +67,8 @@ void MainPhrasesTest::checkPhrase(const QString& button, const QString& text)
         QCOMPARE(seen->icon, QMessageBox::NoIcon);
     }
     QCOMPARE(program->caption(), caption);
-    QCOMPARE(QString::fromStdString(program->state().totalMass.text()), QStringLiteral("32"));
-    QCOMPARE(int(program->state().multiplier), 2);
+    QCOMPARE(QString::fromStdString(program->state().totalMass().text()), QStringLiteral("32"));
+    QCOMPARE(int(program->state().multiplier()), 2);
     QCOMPARE(program->text("kakeru"), QStringLiteral("2"));
     QCOMPARE(program->text("genso"), QStringLiteral("O"));
 }

@@ -117,7 +117,7 @@ void MainSelectionTest::selection()
         seen << program->text(name);
     QCOMPARE(seen, labels);
     QCOMPARE(program->caption(), caption);
-    QCOMPARE(QString::fromStdString(program->state().totalMass.text()), total);
+    QCOMPARE(QString::fromStdString(program->state().totalMass().text()), total);
 }
 
 void MainSelectionTest::selectionLeavesTheMultiplierAlone()
@@ -129,7 +129,7 @@ void MainSelectionTest::selectionLeavesTheMultiplierAlone()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(program->text("kakeru"), QStringLiteral("2"));
-    QCOMPARE(program->state().multiplier, std::int16_t(2));
+    QCOMPARE(program->state().multiplier(), std::int16_t(2));
     QVERIFY(option2->isChecked());
     QVERIFY(lanthanides->isVisible());
     QVERIFY(actinides->isHidden());

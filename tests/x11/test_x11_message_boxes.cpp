@@ -3,6 +3,7 @@
 #include "x11_desktop.h"
 
 #include "app/start_up.h"
+#include "support/calculation_state.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
 
@@ -132,7 +133,8 @@ void X11MessageBoxTest::longTotalFitsTheScreen()
     QVERIFY(hydrogen);
     for (int entry = 0; entry < 2000; ++entry)
         QTest::mouseClick(hydrogen, Qt::LeftButton);
-    const QString total = QString::fromStdString(shell_->state().totalMessage());
+    const QString total =
+        QString::fromStdString(testsupport::calculationState(*shell_).totalMessage());
     QVERIFY(total.size() > 10000);
 
     bool seen = false;

@@ -3,8 +3,6 @@
 #include "window_id.h"
 #include "window_placement.h"
 
-#include "chem/formula_accumulator.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -25,14 +23,12 @@ class WindowShell;
 using WindowCreator = QWidget* (*)(WindowShell& shell, WindowId id, QWidget* parent);
 
 // The one place that creates, opens and closes the program's windows and shows its message
-// boxes. It also owns the calculation state, the only state that windows share.
+// boxes. It holds no state of the calculation: the main window owns that.
 class WindowShell : public QObject {
     Q_OBJECT
 public:
     explicit WindowShell(WindowCreator create);
     ~WindowShell() override;
-
-    chem::FormulaAccumulator& state() { return state_; }
 
     // Builds and shows the main window; start-up runs nothing else.
     void start();
@@ -76,7 +72,6 @@ private:
     };
 
     WindowCreator create_;
-    chem::FormulaAccumulator state_;
     QPointer<QWidget> mainWindow_;
     std::vector<OpenWindow> stack_;
     WindowPlacement placement_;

@@ -81,7 +81,6 @@ void MultiplierInputWindow::confirmTypedNumber()
                             caution, widgets::MessageIcon::Information);
         return;
     }
-    shell().state().customMultiplier = *value;
     shell().closeWindow(this, typed);
 }
 

@@ -7,8 +7,8 @@ class QLineEdit;
 namespace dialogs {
 
 // The multiplier input window: the user types a number and confirms it with the pictured OK
-// button. It stores the number as the custom multiplier and closes with the text as typed,
-// which the opener shows; it knows nothing of the main window.
+// button. It refuses what the custom option could not apply and closes with the text as
+// typed, its answer, which the opener applies; it knows nothing of the main window.
 class MultiplierInputWindow : public AuxWindow {
     Q_OBJECT
 public:

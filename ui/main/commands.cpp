@@ -29,16 +29,16 @@ void MainWindow::wireCommands(const MainMenu& menu)
     using widgets::WindowId;
     connect(control<QPushButton>(commandName(totalButton)), &QPushButton::clicked, this, [this] {
         shell_.later(this, [this] {
-            shell_.showMessage(QString::fromStdString(shell_.state().totalMessage()),
+            shell_.showMessage(QString::fromStdString(state_.totalMessage()),
                                QStringLiteral("総質量"));
         });
     });
     connect(control<QPushButton>(commandName(clearButton)), &QPushButton::clicked, this, [this] {
-        shell_.state().clearFormula();
+        state_.clearFormula();
         showCaption();
     });
     connect(control<QPushButton>(commandName(undoButton)), &QPushButton::clicked, this, [this] {
-        shell_.state().undoLastChange();
+        state_.undoLastChange();
         showCaption();
     });
     for (const char* minimise : {greenMinimiseButton, yellowMinimiseButton})

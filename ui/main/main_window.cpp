@@ -62,7 +62,7 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
 
 void MainWindow::showCaption()
 {
-    widgets::setCaption(*this, QString::fromStdString(shell_.state().caption()));
+    widgets::setCaption(*this, QString::fromStdString(state_.caption()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chem/formula_accumulator.h"
 #include "ui/common/window_shell.h"
 
 #include <QMainWindow>
@@ -21,11 +22,14 @@ struct SeriesRowEntry;
 
 // The main window: the periodic table, its displays, the multiplier choices and the commands.
 // Its controls are built from the tables (main_window_layout.cpp); what they do is wired in
-// tile_clicks.cpp, multiplier_choice.cpp and commands.cpp.
+// tile_clicks.cpp, multiplier_choice.cpp and commands.cpp. It owns the calculation state:
+// its handlers change it through the state's operations, and the other windows only answer.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(widgets::WindowShell& shell);
+
+    const chem::FormulaAccumulator& state() const { return state_; }
 
     // The caption follows the calculation state after every operation on it.
     void showCaption();
@@ -56,6 +60,7 @@ private:
     void chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option);
     void applyCustomMultiplier();
     void openMultiplierInput();
+    void applyMultiplierInput(const QString& typed);
 
     void wireCommands(const MainMenu& menu);
     void wirePhrases();
@@ -63,6 +68,7 @@ private:
     void stopTimers();
 
     widgets::WindowShell& shell_;
+    chem::FormulaAccumulator state_;
     // The labels that show the chosen element, found once: a lookup by name on every tile
     // click cost more than the rest of the handler.
     struct ElementDisplay {

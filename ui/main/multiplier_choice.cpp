@@ -6,11 +6,13 @@
 #include "multiplier_sources.h"
 #include "picture_areas.h"
 
-#include "chem/multiplier_rounding.h"
+#include "chem/decimal_reader.h"
 #include "ui/common/picture_control.h"
 
 #include <QAction>
 #include <QRadioButton>
+
+#include <optional>
 
 namespace mainwindow {
 
@@ -42,7 +44,7 @@ void MainWindow::wireMultipliers(const MainMenu& menu)
 
 void MainWindow::chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option)
 {
-    shell_.state().multiplier = value;
+    state_.chooseMultiplier(value);
     multiplierIndicator_->setFittedText(text);
     if (option)
         option->setChecked(true);
@@ -50,18 +52,21 @@ void MainWindow::chooseMultiplier(std::int16_t value, const QString& text, QRadi
 
 void MainWindow::applyCustomMultiplier()
 {
-    chem::FormulaAccumulator& state = shell_.state();
-    // The input window stores only numbers that round into the multiplier's range.
-    state.multiplier = chem::roundToMultiplier(state.customMultiplier).value_or(state.multiplier);
-    multiplierIndicator_->setFittedText(QString::fromStdString(state.customMultiplier.text()));
+    state_.chooseCustomMultiplier();
+    multiplierIndicator_->setFittedText(QString::fromStdString(state_.customMultiplier().text()));
 }
 
-// The input window stores the number it confirms and closes with the text as typed, which
-// the custom option then shows.
 void MainWindow::openMultiplierInput()
 {
-    const QString typed = shell_.showModal(widgets::WindowId::MultiplierInput);
-    if (!typed.isNull())
+    applyMultiplierInput(shell_.showModal(widgets::WindowId::MultiplierInput));
+}
+
+// The input window answers with the number as typed, or with nothing when it was closed
+// without one. The custom option keeps the number and shows it as typed.
+void MainWindow::applyMultiplierInput(const QString& typed)
+{
+    const std::optional<chem::FixedPoint> value = chem::readDecimal(typed.toStdString());
+    if (value && state_.storeCustomMultiplier(*value))
         control<QRadioButton>(customOptionName)->setText(QStringLiteral("×") + typed);
 }
 

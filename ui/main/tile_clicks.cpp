@@ -54,7 +54,7 @@ void MainWindow::selectElement(const chem::ElementEntry& element)
     elementDisplay_.name->setFittedText(text(element.japaneseName));
     elementDisplay_.lastSymbol->setFittedText(text(element.symbol));
     elementDisplay_.mass->setFittedText(QString::fromStdString(element.mass.text()));
-    shell_.state().addElement(element);
+    state_.addElement(element);
     showCaption();
 }
 

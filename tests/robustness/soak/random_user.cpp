@@ -1,5 +1,6 @@
 #include "random_user.h"
 
+#include "support/calculation_state.h"
 #include "support/formula_sum.h"
 
 #include "chem/decimal_reader.h"
@@ -107,19 +108,14 @@ RandomUser::RandomUser(widgets::WindowShell& shell, quint32 seed)
 
 bool RandomUser::Snapshot::operator==(const Snapshot& other) const
 {
-    const chem::FormulaAccumulator& a = state;
-    const chem::FormulaAccumulator& b = other.state;
-    return a.multiplier == b.multiplier && a.customMultiplier == b.customMultiplier &&
-           a.elementMass == b.elementMass && a.totalMass == b.totalMass &&
-           a.previousTotal == b.previousTotal && a.formulaText == b.formulaText &&
-           a.previousFormula == b.previousFormula && caption == other.caption &&
-           customCaption == other.customCaption;
+    return state == other.state && caption == other.caption && customCaption == other.customCaption;
 }
 
 RandomUser::Snapshot RandomUser::snapshot() const
 {
     QWidget* main = shell_.window(widgets::WindowId::Main);
-    return {shell_.state(), main ? main->windowTitle() : QString(), customCaptionOf(main)};
+    return {testsupport::calculationState(shell_), main ? main->windowTitle() : QString(),
+            customCaptionOf(main)};
 }
 
 QString RandomUser::run(int steps)
@@ -152,33 +148,40 @@ void RandomUser::fail(const QString& what)
 
 void RandomUser::check(const QString& description)
 {
-    const chem::FormulaAccumulator& state = shell_.state();
+    const chem::FormulaAccumulator& state = testsupport::calculationState(shell_);
     QWidget* main = shell_.window(widgets::WindowId::Main);
     if (!main || shell_.hasEnded())
         return fail(description + QStringLiteral(": the program ended"));
     const QString caption = main->windowTitle();
-    const QString formula = QString::fromStdString(state.formulaText);
+    const QString formula = QString::fromStdString(state.formulaText());
     if (caption != formula && caption != title)
         return fail(
             description +
             QStringLiteral(": the caption \"%1\" is neither the formula \"%2\" nor the title")
                 .arg(caption.left(200), formula.left(200)));
-    const auto sum = testsupport::sumOfFormula(state.formulaText);
+    const auto sum = testsupport::sumOfFormula(state.formulaText());
     if (const auto* broken = std::get_if<std::string>(&sum))
         return fail(description + QStringLiteral(": the formula text is broken: ") +
                     QString::fromStdString(*broken));
-    if (std::get<chem::FixedPoint>(sum) != state.totalMass)
+    if (std::get<chem::FixedPoint>(sum) != state.totalMass())
         return fail(description +
                     QStringLiteral(": the total %1 is not %2, the sum of the formula \"%3\"")
-                        .arg(QString::fromStdString(state.totalMass.text()),
+                        .arg(QString::fromStdString(state.totalMass().text()),
                              QString::fromStdString(std::get<chem::FixedPoint>(sum).text()),
                              formula.left(200)));
-    if (expectedCustomCaption_ && !shell_.window(widgets::WindowId::MultiplierInput)) {
+    if (confirmed_ && !shell_.window(widgets::WindowId::MultiplierInput)) {
+        const ConfirmedNumber confirmed = *std::exchange(confirmed_, std::nullopt);
         const QString customCaption = customCaptionOf(main);
-        if (customCaption != *std::exchange(expectedCustomCaption_, std::nullopt))
+        if (customCaption != QStringLiteral("×") + confirmed.typed)
             return fail(description +
                         QStringLiteral(": Option7 reads \"%1\" after a confirmed number")
                             .arg(customCaption));
+        if (state.customMultiplier() != confirmed.value)
+            return fail(description +
+                        QStringLiteral(": the custom multiplier became %1")
+                            .arg(QString::fromStdString(state.customMultiplier().text())));
+        if (state.multiplier() != confirmed.multiplierInForce)
+            return fail(description + QStringLiteral(": the multiplier in force changed"));
     }
     if (shell_.openAuxiliaryCount() > 3)
         return fail(
@@ -401,7 +404,6 @@ void RandomUser::confirmNumber(QWidget* window)
     if (!failure_.isEmpty())
         return;
 
-    const Snapshot after = snapshot();
     const auto value = chem::readDecimal(text.toStdString());
     if (refused) {
         if (!open || !open->isVisible())
@@ -414,14 +416,7 @@ void RandomUser::confirmNumber(QWidget* window)
         return fail(description + QStringLiteral(": accepted, but the window stayed open"));
     if (!value)
         return fail(description + QStringLiteral(": a text that is not a number was accepted"));
-    if (after.state.customMultiplier != *value)
-        return fail(description +
-                    QStringLiteral(": the custom multiplier became %1")
-                        .arg(QString::fromStdString(after.state.customMultiplier.text())));
-    // The main window shows the typed text once the window has gone.
-    expectedCustomCaption_ = QStringLiteral("×") + text;
-    if (after.state.multiplier != before.state.multiplier)
-        return fail(description + QStringLiteral(": the multiplier in force changed"));
+    confirmed_ = ConfirmedNumber{text, *value, before.state.multiplier()};
 }
 
 } // namespace robustness

@@ -68,8 +68,15 @@ private:
     QString failure_;
     QStringList trail_;
     QMap<QString, int> counts_;
-    // What the custom option must read once the input window that confirmed it has gone.
-    std::optional<QString> expectedCustomCaption_;
+    // A number the input window took, which the main window applies once that window has
+    // gone: the custom option then reads it as typed and keeps it, the multiplier in force
+    // staying as it was.
+    struct ConfirmedNumber {
+        QString typed;
+        chem::FixedPoint value;
+        std::int16_t multiplierInForce;
+    };
+    std::optional<ConfirmedNumber> confirmed_;
 };
 
 } // namespace robustness
