@@ -136,7 +136,7 @@ void ShellTest::messageGoesOverTheTopWindow()
     QVERIFY(seen);
     QCOMPARE(seen->text, QStringLiteral("本文"));
     QCOMPARE(seen->title, QStringLiteral("題"));
-    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->icon, widgets::MessageIcon::None);
 }
 
 void ShellTest::laterRunsOnlyForTheWindowThatTakesInput()

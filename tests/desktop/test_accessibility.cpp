@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSet>
 #include <QtTest>
 
@@ -253,7 +252,7 @@ void AccessibilityTest::messageBoxReadsItsText()
             walkVisible(root, {}, [&](QAccessibleInterface* control, const QString&) {
                 spoken << control->text(QAccessible::Name);
             });
-            testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+            testsupport::pressOk(box);
         });
     QVERIFY2(spoken.contains(title), qPrintable("heard: " + spoken.join(" | ")));
     QVERIFY2(spoken.contains(text), qPrintable("heard: " + spoken.join(" | ")));
@@ -367,7 +366,7 @@ void AccessibilityTest::pressDoesNothingWhileAModalWindowIsOpen()
                                  press(interfaceOf(form1(), "Image1"));
                                  QTest::qWait(50);
                                  during = shownState(form1());
-                                 testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+                                 testsupport::pressOk(box);
                              });
     QCOMPARE(during, before);
     QCOMPARE(shownState(form1()), before);

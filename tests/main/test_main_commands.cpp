@@ -71,7 +71,7 @@ void MainCommandsTest::total()
     QVERIFY(seen);
     QCOMPARE(seen->text, message);
     QCOMPARE(seen->title, QStringLiteral("総質量"));
-    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->icon, widgets::MessageIcon::None);
     QCOMPARE(program->caption(), captionBefore);
 }
 

@@ -26,7 +26,7 @@ Ending runUntilEnded(RunningProgram& program, const std::function<void()>& trigg
     Ending ending;
     QSignalSpy ended(&program.shell(), &widgets::WindowShell::programEnded);
     const testsupport::ModalWatch watch([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* box = qobject_cast<widgets::MessageBox*>(modal)) {
             const testsupport::SeenMessage seen = testsupport::answer(box);
             ending.messages << seen.title + ": " + seen.text;
         } else {

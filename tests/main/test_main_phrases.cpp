@@ -64,7 +64,7 @@ void MainPhrasesTest::checkPhrase(const QString& button, const QString& text)
         QVERIFY2(seen, qPrintable(QStringLiteral("no message at press %1").arg(time)));
         QCOMPARE(seen->text, text);
         QCOMPARE(seen->title, QStringLiteral("周期表早覚え"));
-        QCOMPARE(seen->icon, QMessageBox::NoIcon);
+        QCOMPARE(seen->icon, widgets::MessageIcon::None);
     }
     QCOMPARE(program->caption(), caption);
     QCOMPARE(QString::fromStdString(program->state().totalMass().text()), QStringLiteral("32"));

@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleFactory>

@@ -2,7 +2,7 @@
 
 #include "ui/common/window_shell.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QStringList>
@@ -108,16 +108,13 @@ bool duringModal(const std::function<void()>& trigger, const std::function<void(
 
 void pressOk(QWidget* widget)
 {
-    auto* box = qobject_cast<QMessageBox*>(widget);
+    auto* box = qobject_cast<widgets::MessageBox*>(widget);
     QVERIFY2(box,
              qPrintable((widget ? widget->objectName() : "nothing") + " is not a message box"));
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        QTest::mouseClick(ok, Qt::LeftButton);
-    else
-        box->close();
+    QTest::mouseClick(box->okButton(), Qt::LeftButton);
 }
 
-SeenMessage answer(QMessageBox* box)
+SeenMessage answer(widgets::MessageBox* box)
 {
     SeenMessage seen{box->text(), box->windowTitle(), box->icon()};
     pressOk(box);
@@ -128,7 +125,7 @@ std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger)
 {
     std::optional<SeenMessage> seen;
     duringModal(trigger, [&seen](QWidget* widget) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget))
+        if (auto* box = qobject_cast<widgets::MessageBox*>(widget))
             seen = answer(box);
     });
     return seen;
@@ -197,10 +194,10 @@ QString outcomeOf(widgets::WindowShell& shell, QWidget* window, const QString& c
     int depth = 0;
     duringModal([&] { activate(window, control, at); },
                 [&](QWidget* modal) {
-                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    if (auto* box = qobject_cast<widgets::MessageBox*>(modal)) {
                         const SeenMessage shown = answer(box);
                         seen << message(shown.text, shown.title) +
-                                    (shown.icon == QMessageBox::NoIcon ? "" : " with an icon");
+                                    (shown.icon == widgets::MessageIcon::None ? "" : " with an icon");
                     } else {
                         openedName = modal->objectName();
                         depth = shell.openAuxiliaryCount();

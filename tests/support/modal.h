@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QMessageBox>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -11,6 +10,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+
+#include "ui/common/message_box.h"
 
 namespace widgets {
 class WindowShell;
@@ -65,11 +66,11 @@ bool duringModal(const std::function<void()>& trigger, const std::function<void(
 struct SeenMessage {
     QString text;
     QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    widgets::MessageIcon icon = widgets::MessageIcon::None;
 };
 
 // Records the message box and presses its OK button.
-SeenMessage answer(QMessageBox* box);
+SeenMessage answer(widgets::MessageBox* box);
 // Runs trigger; if it opens a message box, answers it.
 std::optional<SeenMessage> messageFrom(const std::function<void()>& trigger);
 // Presses the OK button of a message box; a widget that is none fails the test.

@@ -7,10 +7,9 @@
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
@@ -93,7 +92,7 @@ int X11MessageBoxTest::titlePixels(const QString& text, const QString& title)
                                  if (x11test::waitUntilFramed(*box) &&
                                      QTest::qWaitFor([box] { return box->isActiveWindow(); }))
                                      pixels = drawnTitlePixels(*box);
-                                 testsupport::pressOk(qobject_cast<QMessageBox*>(box));
+                                 testsupport::pressOk(box);
                              });
     return pixels;
 }
@@ -144,7 +143,7 @@ void X11MessageBoxTest::longTotalFitsTheScreen()
                               Qt::LeftButton);
         },
         [&](QWidget* widget) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
+            auto* box = qobject_cast<widgets::MessageBox*>(widget);
             QVERIFY(box);
             seen = true;
             QVERIFY(x11test::waitUntilFramed(*box));
@@ -158,7 +157,7 @@ void X11MessageBoxTest::longTotalFitsTheScreen()
                                     .arg(box->geometry().marginsAdded(frame).height())
                                     .arg(available.width())
                                     .arg(available.height())));
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QPushButton* ok = box->okButton();
             QVERIFY(ok && ok->isVisible());
             QVERIFY(available.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
             // The rest of the text is a scroll away.

@@ -1,11 +1,10 @@
 #include "window_shell.h"
 
-#include "fitted_message_box.h"
+#include "message_box.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QLabel>
 #include <QWidget>
 
 namespace widgets {
@@ -83,14 +82,8 @@ void WindowShell::showMessage(const QString& text, const QString& title, Message
 {
     if (ended_)
         return;
-    FittedMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
-                                                          : QMessageBox::NoIcon,
-                         title, text, topWindow());
+    MessageBox box(icon, title, text, topWindow());
     box.setObjectName(QStringLiteral("message"));
-    // The icon is the box's one label without text: a screen reader names it by its meaning.
-    for (QLabel* label : box.findChildren<QLabel*>())
-        if (label->text().isEmpty())
-            label->setAccessibleName(QStringLiteral("情報"));
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message_icon.h"
 #include "window_id.h"
 #include "window_placement.h"
 
@@ -13,8 +14,6 @@
 class QWidget;
 
 namespace widgets {
-
-enum class MessageIcon { None, Information };
 
 class WindowShell;
 

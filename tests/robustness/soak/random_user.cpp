@@ -13,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -208,7 +207,7 @@ RandomUser::Met RandomUser::step(const QString& description, const std::function
     Met met;
     {
         const testsupport::ModalWatch watch([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (auto* box = qobject_cast<widgets::MessageBox*>(modal)) {
                 met.message = true;
                 ++counts_[QStringLiteral("messages")];
                 remember(QStringLiteral("  message \"%1\" titled \"%2\"")

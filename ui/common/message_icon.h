@@ -1,0 +1,8 @@
+#pragma once
+
+namespace widgets {
+
+// A message box shows no icon or the information icon.
+enum class MessageIcon { None, Information };
+
+} // namespace widgets
