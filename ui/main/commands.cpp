@@ -26,7 +26,6 @@ QString commandName(int number)
 void MainWindow::wireCommands(const MainMenu& menu)
 {
     using widgets::PictureControl;
-    using widgets::WindowId;
     connect(control<QPushButton>(commandName(totalButton)), &QPushButton::clicked, this, [this] {
         shell_.later(this, [this] {
             shell_.showMessage(QString::fromStdString(state_.totalMessage()),
@@ -50,11 +49,8 @@ void MainWindow::wireCommands(const MainMenu& menu)
             shell_.endProgram();
         });
     });
-    connect(menu.end, &QAction::triggered, this, [this] { shell_.endProgram(); });
-    connect(menu.help, &QAction::triggered, this,
-            [this] { shell_.later(this, [this] { shell_.showModal(WindowId::HelpIndex); }); });
-    connect(menu.version, &QAction::triggered, this,
-            [this] { shell_.later(this, [this] { shell_.showModal(WindowId::About); }); });
+    for (const auto& [action, item] : menu.commands)
+        connect(action, &QAction::triggered, this, [this, item = item] { runMenuCommand(item); });
 
     // Exactly one of the two minimise pictures is shown at start, so they take turns.
     connect(blinkTimer_, &QTimer::timeout, this, [this] {
@@ -65,6 +61,25 @@ void MainWindow::wireCommands(const MainMenu& menu)
     });
     connect(symbolClearTimer_, &QTimer::timeout, this,
             [this] { control<QLabel>(lastSymbolDisplay)->clear(); });
+}
+
+void MainWindow::runMenuCommand(MenuItem item)
+{
+    using widgets::WindowId;
+    switch (item) {
+    case MenuItem::MultiplierInput:
+        return shell_.later(this, [this] { openMultiplierInput(); });
+    case MenuItem::EndProgram:
+        return shell_.endProgram();
+    case MenuItem::HelpIndex:
+        return shell_.later(this, [this] { shell_.showModal(WindowId::HelpIndex); });
+    case MenuItem::About:
+        return shell_.later(this, [this] { shell_.showModal(WindowId::About); });
+    case MenuItem::Menu:
+    case MenuItem::Separator:
+    case MenuItem::MultiplierEntries:
+        return;
+    }
 }
 
 void MainWindow::wirePhrases()

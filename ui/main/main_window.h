@@ -18,6 +18,7 @@ namespace mainwindow {
 
 class FittedLabel;
 struct MainMenu;
+enum class MenuItem;
 struct SeriesRowEntry;
 
 // The main window: the periodic table, its displays, the multiplier choices and the commands.
@@ -63,6 +64,7 @@ private:
     void applyMultiplierInput(const QString& typed);
 
     void wireCommands(const MainMenu& menu);
+    void runMenuCommand(MenuItem item);
     void wirePhrases();
     void startTimers();
     void stopTimers();

@@ -36,10 +36,9 @@ void MainWindow::wireMultipliers(const MainMenu& menu)
             chooseMultiplier(entry->value, QString::fromUtf8(entry->indicator), option);
         });
     }
-    const auto openInput = [this] { shell_.later(this, [this] { openMultiplierInput(); }); };
-    connect(menu.multiplierInput, &QAction::triggered, this, openInput);
     connect(control<widgets::PictureControl>(multiplierInputArea),
-            &widgets::PictureControl::clicked, this, openInput);
+            &widgets::PictureControl::clicked, this,
+            [this] { shell_.later(this, [this] { openMultiplierInput(); }); });
 }
 
 void MainWindow::chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option)
