@@ -22,7 +22,7 @@ namespace {
 QString totalOf(int entries)
 {
     chem::FormulaAccumulator state;
-    state.multiplier = 2;
+    state.chooseMultiplier(2);
     for (int entry = 0; entry < entries; ++entry)
         state.addElement(chem::elementByNumber(entry % 2 ? 8 : 1));
     return QString::fromStdString(state.totalMessage());
