@@ -29,4 +29,34 @@ void pressFromAssistiveTechnology(QWidget& control, std::function<void()> click)
                        });
 }
 
+PressableInterface::PressableInterface(QWidget* control, QAccessible::Role pressedAs)
+    : QAccessibleWidget(control)
+    , pressedAs_(pressedAs)
+{
+}
+
+QAccessible::Role PressableInterface::role() const
+{
+    return isPressable() ? pressedAs_ : QAccessibleWidget::role();
+}
+
+QStringList PressableInterface::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (isPressable())
+        names.prepend(pressAction());
+    return names;
+}
+
+void PressableInterface::doAction(const QString& name)
+{
+    if (name != pressAction() || !isPressable()) {
+        QAccessibleWidget::doAction(name);
+        return;
+    }
+    // The interface lives as long as its control, and the press runs only while the control
+    // is there.
+    pressFromAssistiveTechnology(*widget(), [this] { press(); });
+}
+
 } // namespace widgets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
 
 #include <functional>
@@ -24,5 +25,25 @@ template <class Control, class Interface> void installAccessibleInterface()
 // loop, so that the call returns first even when the press opens a modal window, and only
 // while a click could reach the control (shown, enabled, not behind a modal window).
 void pressFromAssistiveTechnology(QWidget& control, std::function<void()> click);
+
+// What screen readers are given for a control that a click presses: the role of what it acts
+// as and a press action that does what a click does.
+class PressableInterface : public QAccessibleWidget {
+public:
+    PressableInterface(QWidget* control, QAccessible::Role pressedAs);
+
+    QAccessible::Role role() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    // Whether a click does something: only then is the control heard as what it acts as.
+    virtual bool isPressable() const = 0;
+    virtual void press() = 0;
+
+private:
+    QAccessible::Role pressedAs_;
+};
 
 } // namespace widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -18,5 +19,10 @@ public:
 private:
     bool pressed_ = false;
 };
+
+// A key press that presses a focused control: Space, Return or Enter, without a modifier.
+// Held down it presses once, as a mouse button held down does.
+enum class KeyPress { None, Press, Repeat };
+KeyPress pressByKey(const QKeyEvent* event);
 
 } // namespace widgets

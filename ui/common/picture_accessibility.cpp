@@ -3,42 +3,28 @@
 #include "accessible_control.h"
 #include "picture_control.h"
 
-#include <QAccessibleWidget>
-
 namespace widgets {
 namespace {
 
-class PictureInterface : public QAccessibleWidget {
+class PictureInterface : public PressableInterface {
 public:
     explicit PictureInterface(PictureControl* picture)
-        : QAccessibleWidget(picture)
+        : PressableInterface(picture, QAccessible::Button)
     {
     }
 
-    QAccessible::Role role() const override
+    QAccessible::State state() const override
     {
-        return picture()->isPressable() ? QAccessible::Button : QAccessibleWidget::role();
+        QAccessible::State state = PressableInterface::state();
+        // Reached by the arrow keys, though not a Tab stop.
+        if (picture()->isReachableByKeys())
+            state.focusable = true;
+        return state;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (picture()->isPressable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& name) override
-    {
-        if (name != pressAction() || !picture()->isPressable()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
-        PictureControl* target = picture();
-        pressFromAssistiveTechnology(*target, [target] { emit target->clicked(); });
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+protected:
+    bool isPressable() const override { return picture()->isPressable(); }
+    void press() override { emit picture()->clicked(); }
 
 private:
     PictureControl* picture() const { return static_cast<PictureControl*>(widget()); }

@@ -2,6 +2,9 @@
 
 #include "picture_accessibility.h"
 
+#include "assets/standard_colours.h"
+
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,6 +64,12 @@ void PictureControl::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture());
+    if (hasFocus()) {
+        // Red shows on the light and the dark plates alike.
+        painter.setPen(QPen(pictures::colours::red, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event)
@@ -77,6 +86,15 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
 {
     clicks_.cancel();
+}
+
+void PictureControl::keyPressEvent(QKeyEvent* event)
+{
+    const KeyPress press = reachableByKeys_ ? pressByKey(event) : KeyPress::None;
+    if (press == KeyPress::None)
+        return QWidget::keyPressEvent(event);
+    if (press == KeyPress::Press)
+        emit clicked();
 }
 
 } // namespace widgets

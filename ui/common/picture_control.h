@@ -29,6 +29,12 @@ public:
     // The rendered picture at the current pixel ratio (rendered now if need be).
     QPixmap picture();
 
+    // A picture that the keyboard reaches without being a Tab stop or taking the focus on a
+    // click: code gives it the focus (the arrow keys in the periodic table), it shows a focus
+    // mark then, and Space or Return press it as a click does.
+    void setReachableByKeys(bool reachable) { reachableByKeys_ = reachable; }
+    bool isReachableByKeys() const { return reachableByKeys_; }
+
 signals:
     void clicked();
 
@@ -37,6 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap rendered(qreal ratio) const;
@@ -45,6 +52,7 @@ private:
     QImage drawnAtBuild_;
     QPixmap cache_;
     ClickTracker clicks_;
+    bool reachableByKeys_ = false;
 };
 
 } // namespace widgets

@@ -1,11 +1,41 @@
 #include "aux_window.h"
 
+#include "ui/common/accessible_control.h"
 #include "ui/common/twips.h"
 
 #include <QIcon>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace dialogs {
+namespace {
+
+// A screen reader hears an auxiliary window as a dialog, modal while the shell shows it so,
+// instead of Qt's plain filler of a widget.
+class AuxWindowInterface : public QAccessibleWidget {
+public:
+    explicit AuxWindowInterface(AuxWindow* window)
+        : QAccessibleWidget(window, QAccessible::Dialog)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
+bool hasTabStop(const QWidget& window)
+{
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    return std::any_of(controls.begin(), controls.end(),
+                       [](const QWidget* control) { return control->focusPolicy() & Qt::TabFocus; });
+}
+
+} // namespace
 
 AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& description,
                      QWidget* parent)
@@ -16,6 +46,9 @@ AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& descr
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , shell_(shell)
 {
+    static const bool accessible =
+        (widgets::installAccessibleInterface<AuxWindow, AuxWindowInterface>(), true);
+    Q_UNUSED(accessible);
     const WindowLook& look = description.look;
     setObjectName(QString::fromLatin1(look.name));
     setWindowTitle(QString::fromUtf16(look.caption));
@@ -33,6 +66,10 @@ AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& descr
     }
     addControls(*this, description.controls);
     addLinks(*this, shell, description.links);
+    // A window without a control that takes the focus takes it itself when it opens, so that
+    // a screen reader meets it and reads its title.
+    if (!hasTabStop(*this))
+        setFocusPolicy(Qt::TabFocus);
 }
 
 } // namespace dialogs

@@ -12,7 +12,12 @@ namespace dialogs {
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+
+    // A link is also a Tab stop (never focused by a click), shows a focus mark while it has
+    // the focus, is pressed by Space and Return, and is heard as a link.
+    void makeLink();
+    bool isLink() const;
 
 signals:
     void clicked();
@@ -23,6 +28,8 @@ protected:
     // QWidget's own handler passes the double-click on as a press, which would make a
     // double-click two clicks.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     widgets::ClickTracker clicks_;

@@ -2,13 +2,13 @@
 
 #include "assets/fonts.h"
 #include "clickable_label.h"
+#include "dialog_button.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 
 namespace dialogs {
 
@@ -29,13 +29,6 @@ QWidget* makeLabel(const ControlSpec& spec, QWidget* parent)
     return label;
 }
 
-QWidget* makeButton(const ControlSpec& spec, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf16(spec.text), parent);
-    // No button answers the Enter key: every action is a click.
-    button->setAutoDefault(false);
-    return button;
-}
 
 QWidget* makeTextBox(QWidget* parent)
 {
@@ -70,7 +63,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::Label:
         return makeLabel(spec, parent);
     case Kind::Button:
-        return makeButton(spec, parent);
+        return new DialogButton(QString::fromUtf16(spec.text), parent);
     case Kind::Frame:
         return new QGroupBox(QString::fromUtf16(spec.text), parent);
     case Kind::TextBox:

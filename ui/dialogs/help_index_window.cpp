@@ -27,11 +27,12 @@ constexpr std::array controls{
     label("Label1", {240, 120, 5655, 255}, u"このソフトはアンモニアなどの多数の原子の総質量"),
 };
 
+// The three labels are links, and Tab stops after OK from the top down.
 constexpr std::array links{
     Link{.control = "Command1", .closes = true},
     Link{.control = "Image1", .opens = WindowId::ScreenGuide},
-    Link{.control = "Label3", .opens = WindowId::ScreenGuide},
     Link{.control = "Label4", .opens = WindowId::UsageGuide},
+    Link{.control = "Label3", .opens = WindowId::ScreenGuide},
     Link{.control = "Label5", .opens = WindowId::About},
 };
 

@@ -18,14 +18,17 @@ void onClick(QWidget* control, std::function<void()> action)
         QObject::connect(picture, &widgets::PictureControl::clicked, picture, std::move(action));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
-    else if (auto* label = qobject_cast<ClickableLabel*>(control))
+    else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
+        label->makeLink();
         QObject::connect(label, &ClickableLabel::clicked, label, std::move(action));
+    }
     else
         Q_ASSERT_X(false, "onClick", "a control that cannot be clicked");
 }
 
 void addLinks(QWidget& window, widgets::WindowShell& shell, std::span<const Link> links)
 {
+    QWidget* previousStop = nullptr;
     for (const Link& link : links) {
         QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(link.control));
         Q_ASSERT_X(control, link.control, "a link names a control of its window");
@@ -40,6 +43,12 @@ void addLinks(QWidget& window, widgets::WindowShell& shell, std::span<const Link
                     shell.closeWindow(&window);
             });
         });
+        // The links that are Tab stops follow one another in the order of the table.
+        if (control->focusPolicy() & Qt::TabFocus) {
+            if (previousStop)
+                QWidget::setTabOrder(previousStop, control);
+            previousStop = control;
+        }
     }
 }
 

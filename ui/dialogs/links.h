@@ -26,6 +26,7 @@ struct Link {
     bool closes = false;
 };
 
+// Links that are Tab stops (buttons, labels) follow one another in the order given.
 void addLinks(QWidget& window, widgets::WindowShell& shell, std::span<const Link> links);
 
 // Runs action on every click of the control: a picture, a click area, a button or a label.

@@ -4,12 +4,18 @@
 
 namespace mainwindow {
 
+// What a button of the table heads: the buttons "1" of the groups and of the periods look
+// the same, so a screen reader is told which one it meets.
+enum class Heading { None, Group, Period };
+
 // A command button `Command<number>` of the main window, placed in twips on the window.
 struct CommandButtonEntry {
     int number;
     const char* caption; // UTF-8
     int left, top, width, height;
     bool upArrowPointer;
+    Heading heading = Heading::None;
+    int headed = 0; // the number of the group or period it heads
 };
 
 // The 18 group buttons, the 7 period buttons and the three commands of the bottom strip, in

@@ -156,6 +156,10 @@ void addCommandButtons(QWidget* client)
         button->setGeometry(widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
         if (entry.upArrowPointer)
             button->setCursor(Qt::UpArrowCursor);
+        if (entry.heading != Heading::None)
+            button->setAccessibleDescription(
+                QString::number(entry.headed) +
+                (entry.heading == Heading::Group ? QStringLiteral("族") : QStringLiteral("周期")));
     }
 }
 
