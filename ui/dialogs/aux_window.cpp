@@ -68,8 +68,10 @@ AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& descr
     addLinks(*this, shell, description.links);
     // A window without a control that takes the focus takes it itself when it opens, so that
     // a screen reader meets it and reads its title.
-    if (!hasTabStop(*this))
+    if (!hasTabStop(*this)) {
         setFocusPolicy(Qt::TabFocus);
+        setFocus();
+    }
 }
 
 } // namespace dialogs

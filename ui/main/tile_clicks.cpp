@@ -3,6 +3,7 @@
 #include "display_labels.h"
 #include "fitted_label.h"
 #include "picture_areas.h"
+#include "table_keyboard.h"
 #include "tile_table.h"
 
 #include "chem/element_catalogue.h"
@@ -45,6 +46,7 @@ void MainWindow::wireTiles()
     for (const SeriesRowEntry& row : seriesRows())
         connect(tilePicture(row.toggleTile), &widgets::PictureControl::clicked, this,
                 [this, &row] { toggleSeriesRow(row); });
+    new TableKeyboard(centralWidget(), tilePicture);
 }
 
 void MainWindow::selectElement(const chem::ElementEntry& element)
