@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "bridge_guard.h"
+#include "destroyed_window_close.h"
 #include "window_factory.h"
 
 #include "assets/font_configuration.h"
@@ -38,6 +39,7 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     QPixmapCache::setCacheLimit(pictureCacheKib);
     QApplication::setStyle(new widgets::SharedPaletteStyle);
     guardAccessibilityBridge();
+    closeWindowsDestroyedFromOutside();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);
     shell->start();
     return shell;
