@@ -1,15 +1,23 @@
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/start_up.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     // Before the application object, which would need a display and take Qt's own options.
     if (const std::optional<int> status = app::answerCommandLine(argc, argv))
         return *status;
+    if (const std::optional<int> status = app::prepareDisplay())
+        return *status;
     app::useProgramFonts();
-    QApplication application(argc, argv);
+    const auto application = [&] {
+        const app::DisplayFailureGuard guard;
+        return std::make_unique<QApplication>(argc, argv);
+    }();
     const auto shell = app::startProgram();
-    return application.exec();
+    return application->exec();
 }

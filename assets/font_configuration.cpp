@@ -4,72 +4,72 @@
 
 #include <array>
 #include <filesystem>
-#include <string>
 
 namespace pictures::fonts {
 namespace {
 
-constexpr std::array faceFileTable{
-    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-    "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
-    // The face that the captions' first family, Nimbus Sans, reaches in bold among the
-    // installed cuts of it.
-    "/usr/share/fonts/type1/urw-base35/NimbusSans-Bold.t1",
+// Where each face is installed, the first that exists being used: Debian 12 has Liberation
+// 2 in a folder of its own (fonts-liberation2), beside version 1 of the same names, which
+// Debian 13 replaced with version 2 in the common folder.
+struct FaceCandidates {
+    std::array<const char*, 2> files;
 };
 
-// Debian 12's default rendering (its conf.d rules 10-hinting-slight, 10-yes-antialias and
-// 11-lcdfilter-default) and the cache folders its fonts.conf names. Every face is rejected
-// but those accepted below.
-constexpr char commonRules[] = R"(<fontconfig>
-  <cachedir>/var/cache/fontconfig</cachedir>
-  <cachedir prefix="xdg">fontconfig</cachedir>
+constexpr std::array faceTable{
+    FaceCandidates{{"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"}},
+    FaceCandidates{{"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"}},
+    FaceCandidates{{"/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+                    "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"}},
+    // The face that the captions' first family, Nimbus Sans, reaches in bold among the
+    // installed cuts of it. Both releases install it beside an OpenType file of the same cut,
+    // which renders differently; the Type 1 file keeps the pixels the same on both.
+    FaceCandidates{{"/usr/share/fonts/type1/urw-base35/NimbusSans-Bold.t1"}},
+};
+
+bool exists(const char* file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+const char* installedFile(const FaceCandidates& face)
+{
+    for (const char* file : face.files)
+        if (file && exists(file))
+            return file;
+    // The first place, which is missing: the configuration then falls back as for any
+    // missing face.
+    return face.files.front();
+}
+
+// Debian's default rendering (its conf.d rules 10-hinting-slight, 10-yes-antialias and
+// 11-lcdfilter-default).
+constexpr char renderingRules[] = R"(<fontconfig>
   <match target="pattern">
     <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
     <edit name="antialias" mode="append"><bool>true</bool></edit>
     <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
   </match>
-  <selectfont><rejectfont><glob>*</glob></rejectfont></selectfont>
+</fontconfig>
 )";
 
-// The file's folder is read from its cache, and of its faces only the file's is kept. A path
-// that the XML or the glob would read otherwise fails to parse or to match, and so falls
-// back to the system configuration.
-std::string rulesFor(const char* file)
-{
-    const std::string folder = std::filesystem::path(file).parent_path().string();
-    return "  <dir>" + folder + "</dir>\n  <selectfont><acceptfont><glob>" + file +
-           "</glob></acceptfont></selectfont>\n";
-}
-
-bool allExist(std::span<const char* const> files)
-{
-    for (const char* file : files) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
-            return false;
-    }
-    return true;
-}
-
-// A configuration holding one face for each file, or nullptr.
+// A configuration holding exactly one face for each file, or nullptr. The files are added
+// one by one rather than as folders with rules that select among their faces: fontconfig 2.15
+// no longer applies <selectfont> rules to a configuration loaded this way.
 FcConfig* configurationOf(std::span<const char* const> files)
 {
-    std::string rules = commonRules;
-    for (const char* file : files)
-        rules += rulesFor(file);
-    rules += "</fontconfig>\n";
     FcConfig* config = FcConfigCreate();
-    if (config &&
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()),
-                                       FcFalse) &&
-        FcConfigBuildFonts(config)) {
-        const FcFontSet* faces = FcConfigGetFonts(config, FcSetSystem);
-        if (faces && faces->nfont == int(files.size()))
-            return config;
-    }
-    if (config)
-        FcConfigDestroy(config);
+    if (!config)
+        return nullptr;
+    bool built = FcConfigParseAndLoadFromMemory(
+                     config, reinterpret_cast<const FcChar8*>(renderingRules), FcFalse) &&
+                 FcConfigBuildFonts(config);
+    for (const char* file : files)
+        built = built && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
+    const FcFontSet* faces = built ? FcConfigGetFonts(config, FcSetApplication) : nullptr;
+    if (faces && faces->nfont == int(files.size()))
+        return config;
+    FcConfigDestroy(config);
     return nullptr;
 }
 
@@ -77,13 +77,20 @@ FcConfig* configurationOf(std::span<const char* const> files)
 
 std::span<const char* const> faceFiles()
 {
-    return faceFileTable;
+    static const auto files = [] {
+        std::array<const char*, faceTable.size()> installed{};
+        for (size_t i = 0; i < faceTable.size(); ++i)
+            installed[i] = installedFile(faceTable[i]);
+        return installed;
+    }();
+    return files;
 }
 
 bool usePrivateConfiguration(std::span<const char* const> files)
 {
-    if (!allExist(files))
-        return false;
+    for (const char* file : files)
+        if (!exists(file))
+            return false;
     FcConfig* config = configurationOf(files);
     if (!config)
         return false;

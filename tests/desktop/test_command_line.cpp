@@ -1,16 +1,71 @@
 // The program's command line, run as a user runs it and with no display at all: --help and
 // --version answer, everything else is refused, and none of it opens a window. Without a
 // display, an application object would end the program with Qt's own complaint and
-// status, so the expected status with nothing else printed shows that none was made.
+// status, so the expected status with nothing else printed shows that none was made. Started
+// with no display it can use, the program says so in one line, not with Qt's abort().
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+bool waylandPluginInstalled()
+{
+    return !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                .entryList({QStringLiteral("libqwayland*.so")})
+                .isEmpty();
+}
+
+struct Ended {
+    QString out;
+    QString err;
+};
+
+// Runs the program with no display, and the settings given as NAME=value.
+void run(const QStringList& arguments, const QStringList& settings, int status, Ended& ended)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROGRAM), arguments);
+    QVERIFY2(program.waitForFinished(10000), "the program did not end within 10 s");
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    ended = {QString::fromUtf8(program.readAllStandardOutput()),
+             QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void answers_data();
     void answers();
+    void refusesWithoutADisplay_data();
+    void refusesWithoutADisplay();
+
+private:
+    // A plugin folder whose Wayland platform plugin cannot load.
+    QTemporaryDir brokenPlugins_;
 };
+
+void CommandLineTest::initTestCase()
+{
+    QVERIFY(brokenPlugins_.isValid());
+    QVERIFY(QDir(brokenPlugins_.path()).mkpath(QStringLiteral("platforms")));
+    QFile plugin(brokenPlugins_.filePath(QStringLiteral("platforms/libqwayland-broken.so")));
+    QVERIFY(plugin.open(QIODevice::WriteOnly));
+}
 
 void CommandLineTest::answers_data()
 {
@@ -46,24 +101,64 @@ void CommandLineTest::answers()
     QFETCH(bool, onStandardError);
     QFETCH(QString, firstLine);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PROGRAM), arguments);
-    QVERIFY2(program.waitForFinished(10000), "the program did not end within 10 s");
-
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), status);
-    const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    const QString err = QString::fromUtf8(program.readAllStandardError());
+    Ended ended;
+    run(arguments, {}, status, ended);
+    if (QTest::currentTestFailed())
+        return;
+    const QString& out = ended.out;
+    const QString& err = ended.err;
     const QString& answer = onStandardError ? err : out;
     QCOMPARE(answer.section(u'\n', 0, 0), firstLine);
     // A refusal is one line; and nothing else is printed, not even by Qt.
     if (onStandardError)
         QCOMPARE(answer, firstLine + u'\n');
     QCOMPARE(onStandardError ? out : err, QString());
+}
+
+void CommandLineTest::refusesWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("line");
+    // Whether Qt may have said something before it, having found a display it could not use.
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("no display")
+        << QStringList()
+        << QStringLiteral("hakaridon: ハカリドン needs a graphical desktop: no display was found "
+                          "(DISPLAY and WAYLAND_DISPLAY are unset).")
+        << true;
+    if (!waylandPluginInstalled())
+        QTest::newRow("Wayland without its plugin")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0"}
+            << QStringLiteral("hakaridon: ハカリドン needs Qt's Wayland support on this Wayland "
+                              "desktop: install the package qt6-wayland, or run it under X (set "
+                              "DISPLAY).")
+            << true;
+    const QString unusable = QStringLiteral(
+        "hakaridon: ハカリドン could not open its window: no usable display was found (see "
+        "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM).");
+    QTest::newRow("Wayland plugin that fails to load")
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_PLUGIN_PATH=" + brokenPlugins_.path()}
+        << unusable << false;
+    QTest::newRow("X asked for, no X display")
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << unusable << false;
+    QTest::newRow("X display that is not there")
+        << QStringList{"DISPLAY=:9999"} << unusable << false;
+}
+
+void CommandLineTest::refusesWithoutADisplay()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, line);
+    QFETCH(bool, alone);
+    Ended ended;
+    run({}, settings, 1, ended);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ended.out, QString());
+    if (alone)
+        QCOMPARE(ended.err, line + u'\n');
+    else
+        QVERIFY2(ended.err.endsWith(line + u'\n'), qPrintable(ended.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -54,6 +54,18 @@ QSet<QString> mappedFontFiles()
     return files;
 }
 
+#ifndef PRIVATE_CONFIGURATION
+// Under the system's configuration a face may come from another file of the same cut: Debian
+// 13 prefers urw-base35's OpenType files to the Type 1 files of the same names.
+QSet<QString> faceNames(const QSet<QString>& files)
+{
+    QSet<QString> names;
+    for (const QString& file : files)
+        names.insert(QFileInfo(file).completeBaseName());
+    return names;
+}
+#endif
+
 void grab(QWidget* window)
 {
     QApplication::processEvents();
@@ -116,11 +128,17 @@ void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
             }));
     QVERIFY(testsupport::duringModal([&] { click(form1, "Command26"); }, grab));
 
+#ifdef PRIVATE_CONFIGURATION
     const QSet<QString> configured = faceFilesOfTheConfiguration();
+    const QSet<QString> mapped = mappedFontFiles();
+#else
+    const QSet<QString> configured = faceNames(faceFilesOfTheConfiguration());
+    const QSet<QString> mapped = faceNames(mappedFontFiles());
+#endif
     if (scaleFactor == 1)
-        QVERIFY(configured.contains(mappedFontFiles()));
+        QVERIFY2(configured.contains(mapped), qPrintable(QStringList(mapped.values()).join(' ')));
     else
-        QCOMPARE(mappedFontFiles(), configured);
+        QCOMPARE(mapped, configured);
 }
 
 int main(int argc, char* argv[])

@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <QtTest>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -41,24 +42,43 @@ std::vector<char32_t> charactersOfNumbers()
     return characters;
 }
 
-// Printable ASCII, and what EUC-JP encodes in one byte after its single shift (half-width
-// katakana) or in two bytes (JIS X 0208 and the extensions the decoder knows).
-std::vector<char32_t> charactersOfTheJapaneseStandardSet()
+// What EUC-JP encodes in these two bytes, if it is one character.
+std::optional<char32_t> decodedEucJp(int first, int second)
+{
+    const char bytes[] = {char(first), char(second)};
+    QStringDecoder decoder("EUC-JP");
+    const QString text = decoder(QByteArrayView(bytes, sizeof bytes));
+    if (decoder.hasError() || text.size() != 1 || text[0] == QChar::ReplacementCharacter)
+        return std::nullopt;
+    return text[0].unicode();
+}
+
+std::vector<char32_t> printableAscii()
 {
     std::vector<char32_t> characters;
     for (char32_t c = 0x20; c < 0x7F; ++c)
         characters.push_back(c);
-    const auto decodeEucJp = [&characters](QByteArray bytes) {
-        QStringDecoder decoder("EUC-JP");
-        const QString text = decoder(bytes);
-        if (!decoder.hasError() && text.size() == 1 && text[0] != QChar::ReplacementCharacter)
-            characters.push_back(text[0].unicode());
-    };
+    return characters;
+}
+
+// What EUC-JP encodes in one byte after its single shift.
+std::vector<char32_t> halfWidthKatakana()
+{
+    std::vector<char32_t> characters;
     for (int trail = 0xA1; trail <= 0xDF; ++trail)
-        decodeEucJp(QByteArray({char(0x8E), char(trail)}));
+        if (const auto c = decodedEucJp(0x8E, trail))
+            characters.push_back(*c);
+    return characters;
+}
+
+// What EUC-JP encodes in two bytes: JIS X 0208 and the extensions the decoder knows.
+std::vector<char32_t> twoByteCharacters()
+{
+    std::vector<char32_t> characters;
     for (int lead = 0xA1; lead <= 0xFE; ++lead)
         for (int trail = 0xA1; trail <= 0xFE; ++trail)
-            decodeEucJp(QByteArray({char(lead), char(trail)}));
+            if (const auto c = decodedEucJp(lead, trail))
+                characters.push_back(*c);
     return characters;
 }
 
@@ -104,7 +124,16 @@ void TypedTextCoverageTest::typedCharactersAreInTheFaces_data()
     // The digits, signs, points and spaces of both widths, at the least.
     QVERIFY(numbers.size() >= 27);
     QTest::newRow("characters of a number") << numbers;
-    QTest::newRow("Japanese standard character set") << charactersOfTheJapaneseStandardSet();
+    // Printable ASCII, and what a Japanese keyboard and input method type in the standard
+    // character set, decoded from EUC-JP. Fewer characters than the set has would mean the
+    // decoder was handed something other than its codes.
+    QTest::newRow("printable ASCII") << printableAscii();
+    const std::vector<char32_t> katakana = halfWidthKatakana();
+    QCOMPARE(katakana.size(), size_t(63));
+    QTest::newRow("half-width katakana") << katakana;
+    const std::vector<char32_t> twoBytes = twoByteCharacters();
+    QVERIFY(twoBytes.size() >= 6879);
+    QTest::newRow("JIS X 0208") << twoBytes;
 }
 
 void TypedTextCoverageTest::typedCharactersAreInTheFaces()

@@ -1,0 +1,85 @@
+#include "display_check.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+bool isSet(const char* name)
+{
+    return !qEnvironmentVariableIsEmpty(name);
+}
+
+int refuse(const char* line)
+{
+    std::fprintf(stderr, "hakaridon: %s\n", line);
+    return 1;
+}
+
+// The folders Qt looks for plugins in: its own and those of QT_PLUGIN_PATH.
+QStringList pluginFolders()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    folders += qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
+    return folders;
+}
+
+QtMessageHandler earlierHandler = nullptr;
+
+void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        earlierHandler(type, context, message);
+        return;
+    }
+    refuse("ハカリドン could not open its window: no usable display was found (see DISPLAY, "
+           "WAYLAND_DISPLAY and QT_QPA_PLATFORM).");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+bool hasWaylandPlugin(const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        if (!QDir(folder + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland*.so")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    return false;
+}
+
+std::optional<int> prepareDisplay()
+{
+    if (isSet("QT_QPA_PLATFORM"))
+        return std::nullopt;
+    if (isSet("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return std::nullopt;
+    }
+    if (!isSet("WAYLAND_DISPLAY"))
+        return refuse("ハカリドン needs a graphical desktop: no display was found (DISPLAY and "
+                      "WAYLAND_DISPLAY are unset).");
+    if (!hasWaylandPlugin(pluginFolders()))
+        return refuse("ハカリドン needs Qt's Wayland support on this Wayland desktop: install "
+                      "the package qt6-wayland, or run it under X (set DISPLAY).");
+    return std::nullopt;
+}
+
+DisplayFailureGuard::DisplayFailureGuard()
+{
+    earlierHandler = qInstallMessageHandler(endOnFatalMessage);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard()
+{
+    qInstallMessageHandler(earlierHandler);
+}
+
+} // namespace app
