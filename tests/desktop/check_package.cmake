@@ -1,19 +1,33 @@
 # Makes the Debian package as scripts/package does and checks what apt will see: the
 # version, the dependencies against those dpkg-shlibdeps finds for the program, the
-# changelog, the icon sizes and the files a desktop needs. Lintian passes it at every level
-# down to pedantic; its one override is explained in packaging/lintian-overrides.
+# changelog and its signature, the icon sizes and the files a desktop needs. Lintian passes it
+# at every level down to pedantic; its one override, where there is one, is explained in
+# packaging/appstream_parts.cmake.
+# A second packaging of the same build is the same file, byte for byte.
 #   cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D VERSION=... -D APP_ID=... -D ICON_SIZES=16,22,...
 #         -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${BUILD_DIR}
-                        -D LINTIAN_FAIL_ON=error,warning,info,pedantic
-                        -P ${SOURCE_DIR}/packaging/make_package.cmake
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the package was not made:\n${output}")
+function(make_package folder variable)
+  execute_process(COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${BUILD_DIR} -D PACKAGE_DIR=${folder}
+                          -D LINTIAN_FAIL_ON=error,warning,info,pedantic
+                          -P ${SOURCE_DIR}/packaging/make_package.cmake
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the package was not made:\n${output}")
+  endif()
+  string(REGEX MATCH "[^\n]+\n$" package "${output}")
+  string(STRIP "${package}" package)
+  set(${variable} ${package} PARENT_SCOPE)
+endfunction()
+
+make_package(${BUILD_DIR}/package package)
+make_package(${BUILD_DIR}/package-again again)
+file(SHA256 ${package} first_sum)
+file(SHA256 ${again} second_sum)
+if(NOT first_sum STREQUAL second_sum)
+  message(FATAL_ERROR "two packagings of one build differ: ${package} and ${again}")
 endif()
-string(REGEX MATCH "[^\n]+\n$" package "${output}")
-string(STRIP "${package}" package)
+file(REMOVE_RECURSE ${BUILD_DIR}/package-again)
 
 function(package_field field variable)
   execute_process(COMMAND dpkg-deb --field ${package} ${field}
@@ -23,8 +37,11 @@ endfunction()
 
 package_field(Package name)
 package_field(Version version)
-if(NOT name STREQUAL "hakaridon" OR NOT version MATCHES "^${VERSION}-[1-9][0-9]*$")
-  message(FATAL_ERROR "the package is '${name}' version '${version}', not hakaridon ${VERSION}-N")
+# The Debian release it is for closes its version: 2.0-1+deb12 on Debian 12.
+string(REPLACE "+" "\\+" suffix_pattern "${RELEASE_SUFFIX}")
+if(NOT name STREQUAL "hakaridon" OR NOT version MATCHES "^${VERSION}-[1-9][0-9]*${suffix_pattern}$")
+  message(FATAL_ERROR "the package is '${name}' version '${version}', not hakaridon "
+                      "${VERSION}-N${RELEASE_SUFFIX}")
 endif()
 
 set(root ${BUILD_DIR}/package/root)
@@ -51,8 +68,15 @@ endforeach()
 # The newest changelog entry is this very package.
 set(changelog ${root}/usr/share/doc/hakaridon/changelog.Debian.gz)
 execute_process(COMMAND gzip -d -c ${changelog} OUTPUT_VARIABLE entries COMMAND_ERROR_IS_FATAL ANY)
-if(NOT entries MATCHES "^hakaridon \\(${version}\\) [a-z]+; urgency=")
-  message(FATAL_ERROR "${changelog} does not begin with the entry of ${version}")
+string(REPLACE "+" "\\+" version_pattern "${version}")
+if(NOT entries MATCHES "^hakaridon \\(${version_pattern}\\) ${CODENAME}; urgency=")
+  message(FATAL_ERROR "${changelog} does not begin with the entry of ${version} for ${CODENAME}")
+endif()
+# Signed by whoever the package names as its maintainer.
+package_field(Maintainer maintainer)
+string(FIND "${entries}" "\n -- ${maintainer}  " signature)
+if(signature EQUAL -1)
+  message(FATAL_ERROR "the newest entry of ${changelog} is not signed by ${maintainer}")
 endif()
 
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")

@@ -1,6 +1,6 @@
 // What `cmake --install` puts in place for the desktop: the program, its menu entry, the
-// icon theme's pictures, the AppStream data, the screenshots, the manual page and the
-// licence.
+// icon theme's pictures, the AppStream data with the screenshots' addresses where the
+// publisher gave them, the manual page and the licence.
 #include "assets/app_icon.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@ namespace {
 const QString appId = QStringLiteral(APP_ID);
 const QString menuEntry = QStringLiteral("share/applications/%1.desktop").arg(appId);
 const QString metainfo = QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
-const QString screenshots = QStringLiteral("share/hakaridon/screenshots/");
+const QString screenshotBase = QStringLiteral(SCREENSHOT_BASE_URL);
 const QStringList screenshotFiles = {"form1.png", "form1-series.png"};
 constexpr int iconSizes[] = {ICON_SIZES};
 
@@ -68,8 +68,6 @@ void InstalledFilesTest::fileIsInstalled_data()
     QTest::newRow("program") << QStringLiteral("bin/hakaridon") << true;
     QTest::newRow("menu entry") << menuEntry << false;
     QTest::newRow("AppStream data") << metainfo << false;
-    for (const QString& file : screenshotFiles)
-        QTest::newRow(qPrintable("screenshot " + file)) << screenshots + file << false;
     QTest::newRow("manual page") << QStringLiteral("share/man/man1/hakaridon.1.gz") << false;
     QTest::newRow("licence") << QStringLiteral("share/doc/hakaridon/copyright") << false;
 }
@@ -166,10 +164,12 @@ void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshots()
     QCOMPARE(found.value(QStringLiteral("name")), QStringLiteral("ハカリドン"));
     QCOMPARE(found.value(QStringLiteral("launchable")), QFileInfo(menuEntry).fileName());
     QCOMPARE(found.value(QStringLiteral("release")), QStringLiteral(VERSION));
-    QCOMPARE(images.size(), screenshotFiles.size());
-    for (qsizetype i = 0; i < images.size(); ++i)
-        QVERIFY2(images[i].startsWith(u"https://") && images[i].endsWith(u'/' + screenshotFiles[i]),
-                 qPrintable("the screenshot " + images[i] + " is not an installed picture"));
+    // No address is made up: without the publisher's, the data names no screenshot.
+    QStringList expected;
+    if (!screenshotBase.isEmpty())
+        for (const QString& file : screenshotFiles)
+            expected << screenshotBase + u'/' + file;
+    QCOMPARE(images, expected);
 }
 
 QTEST_MAIN(InstalledFilesTest)

@@ -10,6 +10,9 @@
 #   object it links carries the IBT and SHSTK property, and Debian 12's glibc start files do
 #   not. While they do not, the program's own code must still be compiled for it: its main()
 #   begins with the branch target mark endbr64. Once they do, the line must say yes.
+# - "Branch Protection": the newer hardening-check (Debian 13) reports AArch64's pointer
+#   authentication and branch target marks on every architecture. Elsewhere than on AArch64
+#   it cannot show, and the x86 counterpart is the line above.
 set -euo pipefail
 program=$1 probe=$2 start_file=$3
 
@@ -31,6 +34,12 @@ if ! readelf -n "$start_file" | grep -q "x86 feature: IBT, SHSTK"; then
             awk '/^[0-9a-f]+ <main>:$/ { getline; print $2 }')
     [ "$first" = endbr64 ] ||
         { echo "main() of $program begins with '$first', not endbr64: -fcf-protection is missing"; failed=1; }
+fi
+
+if grep -q "^ Branch Protection:" <<<"$report" && [ "$(uname -m)" != aarch64 ]; then
+    echo "Branch Protection is an AArch64 property, and this is $(uname -m)"
+    skips+=(--nobranchprotection)
+    probe_skips+=(--nobranchprotection)
 fi
 
 hardening-check --quiet "${skips[@]}" "$program" ||

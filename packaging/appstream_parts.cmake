@@ -1,0 +1,45 @@
+# The parts of the AppStream data that differ with the release and with what the publisher
+# gave. AppStream 1.0 (Debian 13) wants the developer as <developer id><name>, a tag that 0.16
+# (Debian 12) does not know, which has <developer_name> instead.
+if(HAKARIDON_DEBIAN_RELEASE AND HAKARIDON_DEBIAN_RELEASE VERSION_LESS 13)
+  set(HAKARIDON_APPSTREAM_DEVELOPER "<developer_name>ハカリドン制作室</developer_name>")
+else()
+  set(HAKARIDON_APPSTREAM_DEVELOPER
+      "<developer id=\"jp.hakaridon\">\n    <name>ハカリドン制作室</name>\n  </developer>")
+endif()
+
+set(HAKARIDON_APPSTREAM_URLS "")
+if(HAKARIDON_HOMEPAGE)
+  set(HAKARIDON_APPSTREAM_URLS "<url type=\"homepage\">${HAKARIDON_HOMEPAGE}</url>")
+endif()
+
+set(HAKARIDON_APPSTREAM_SCREENSHOTS "")
+if(HAKARIDON_SCREENSHOT_BASE_URL)
+  string(CONCAT HAKARIDON_APPSTREAM_SCREENSHOTS
+    "<screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The main window with its periodic table</caption>\n"
+    "      <caption xml:lang=\"ja\">周期表のあるメインウインドウ</caption>\n"
+    "      <image type=\"source\">${HAKARIDON_SCREENSHOT_BASE_URL}/form1.png</image>\n"
+    "    </screenshot>\n"
+    "    <screenshot>\n"
+    "      <caption>The lanthanide and actinide rows shown below the table</caption>\n"
+    "      <caption xml:lang=\"ja\">ランタノイドとアクチノイドの行を表示したところ</caption>\n"
+    "      <image type=\"source\">${HAKARIDON_SCREENSHOT_BASE_URL}/form1-series.png</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>")
+endif()
+
+# Without a home page AppStream 1.0 warns that it is missing, and lintian passes that warning
+# on; the metainfo test checks that it is the only one.
+set(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE OFF)
+if(NOT HAKARIDON_HOMEPAGE AND NOT (HAKARIDON_DEBIAN_RELEASE AND HAKARIDON_DEBIAN_RELEASE VERSION_LESS 13))
+  set(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE ON)
+endif()
+set(HAKARIDON_APPSTREAM_LINTIAN_OVERRIDE "")
+if(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE)
+  string(CONCAT HAKARIDON_APPSTREAM_LINTIAN_OVERRIDE
+    "# The program has no home page, which AppStream 1.0 warns of (url-homepage-missing); the\n"
+    "# metainfo test checks that this is its only complaint.\n"
+    "hakaridon: appstream-metadata-validation-failed *")
+endif()
