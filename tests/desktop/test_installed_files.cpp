@@ -151,7 +151,10 @@ void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshots()
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QString element = xml.name().toString();
-        if (element == u"release")
+        // The developer's name is not the program's.
+        if (element == u"developer")
+            xml.skipCurrentElement();
+        else if (element == u"release")
             found.insert(element, xml.attributes().value(QLatin1String("version")).toString());
         else if (element == u"image")
             images << xml.readElementText();
