@@ -4,19 +4,22 @@
 #include "assets/pictures.h"
 #include "assets/standard_colours.h"
 #include "assets/standard_palette.h"
-#include "ui/common/picture_control.h"
-#include "ui/common/window_shell.h"
-#include "ui/main/main_window.h"
+#include "chem/element_catalogue.h"
+#include "chem/formula_accumulator.h"
+#include "ui/main/display_labels.h"
+#include "ui/main/element_display.h"
+#include "ui/main/fitted_label.h"
+#include "ui/main/main_menu.h"
+#include "ui/main/main_window_layout.h"
 #include "ui/main/picture_areas.h"
 
-#include <QAbstractButton>
 #include <QImage>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace dialogs::mainpictures {
@@ -68,16 +71,20 @@ void dressClassically(QWidget& window)
     window.setFont(sharp(window.font()));
 }
 
-// A main window of its own, never shown, brought into the state the picture shows through
-// its own controls: ×12, then calcium.
-void bringInto(mainwindow::MainWindow& window, Shown shown)
+constexpr int calcium = 20;
+
+// Brings the client area into the state the picture shows, as the main window's own controls
+// would: ×12 chosen, then calcium.
+void bringInto(QWidget& client, Shown shown)
 {
     if (shown != Shown::Calcium)
         return;
-    if (auto* times12 = window.findChild<QAbstractButton*>(QStringLiteral("Option8")))
-        times12->click();
-    if (auto* calcium = window.findChild<widgets::PictureControl*>(QStringLiteral("Image9")))
-        emit calcium->clicked();
+    if (auto* times12 = client.findChild<QRadioButton*>(QStringLiteral("Option8")))
+        times12->setChecked(true);
+    if (auto* indicator = client.findChild<mainwindow::FittedLabel*>(
+            QString::fromLatin1(mainwindow::multiplierIndicator)))
+        indicator->setFittedText(QStringLiteral("12"));
+    mainwindow::ElementDisplay::in(client).show(chem::elementByNumber(calcium));
 }
 
 struct Rendered {
@@ -88,41 +95,44 @@ struct Rendered {
     QRect strip, panel, informationFrame;
 };
 
-QRect placeOf(const QMainWindow& window, const char* name)
+QRect placeOf(const QWidget& client, const char* name)
 {
-    const QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
-    return control ? QRect(control->mapTo(window.centralWidget(), QPoint()), control->size())
-                   : QRect();
+    const QWidget* control = client.findChild<QWidget*>(QString::fromLatin1(name));
+    return control ? QRect(control->mapTo(&client, QPoint()), control->size()) : QRect();
 }
 
+QStringList menusOfTheBar()
+{
+    QStringList menus;
+    for (const mainwindow::MenuEntry& entry : mainwindow::mainMenuEntries())
+        if (entry.level == 0)
+            menus << QString::fromUtf8(entry.caption);
+    return menus;
+}
+
+// The main window's client area, built from the main window's tables but never shown and
+// never wired: nothing in it reacts to a click.
 Rendered render(Shown shown, qreal ratio)
 {
-    // Its shell opens no window: nothing here clicks a control that would open one.
-    widgets::WindowShell shell([](widgets::WindowShell&, widgets::WindowId, QWidget*) {
-        return static_cast<QWidget*>(nullptr);
-    });
-    mainwindow::MainWindow window(shell);
-    dressClassically(window);
-    bringInto(window, shown);
-    QWidget* client = window.centralWidget();
-    QImage image(client->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const std::unique_ptr<QWidget> built(mainwindow::buildClientArea(nullptr));
+    QWidget& client = *built;
+    dressClassically(client);
+    bringInto(client, shown);
+    QImage image(client.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(colours::lightGrey);
     QPainter painter(&image);
-    client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    client.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     image = pictures::inStandardColours(image);
     image.setDevicePixelRatio(ratio);
 
-    QStringList menus;
-    for (const QAction* menu : window.menuBar()->actions())
-        menus << menu->text();
     return {image,
-            menus,
-            window.windowTitle(),
-            placeOf(window, mainwindow::displayStrip),
-            placeOf(window, mainwindow::controlPanel),
-            placeOf(window, mainwindow::informationFrame)};
+            menusOfTheBar(),
+            QString::fromUtf8(chem::programTitle.data(), qsizetype(chem::programTitle.size())),
+            placeOf(client, mainwindow::displayStrip),
+            placeOf(client, mainwindow::controlPanel),
+            placeOf(client, mainwindow::informationFrame)};
 }
 
 struct Renders {

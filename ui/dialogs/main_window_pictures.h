@@ -4,9 +4,10 @@
 #include <QSize>
 
 // Pictures of the main window for the help windows, all in the 16 standard colours. The
-// larger ones are taken from a main window of their own, built for the purpose and dressed in
-// the classic style, so that they show what the user sees; each is rendered once per pixel
-// ratio and kept for later openings. The miniature is drawn from the main window's layout.
+// larger ones are rendered from a client area of their own, built from the main window's
+// tables (never shown, never wired) and dressed in the classic style, so that they show what
+// the user sees; each is rendered once per pixel ratio and kept for later openings. The
+// miniature is drawn as shapes from the same tables.
 namespace dialogs::mainpictures {
 
 inline constexpr QSize miniatureSize{120, 70};

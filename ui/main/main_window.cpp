@@ -38,11 +38,8 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
     grey.setColor(QPalette::Button, pictures::colours::lightGrey);
     setPalette(grey);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(widgets::twips::size(9480, 3540));
+    QWidget* client = buildClientArea(this);
     setCentralWidget(client);
-    buildControls(client);
     const MainMenu menu = buildMainMenu(menuBar());
 
     wireTiles();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "element_display.h"
+
 #include "chem/formula_accumulator.h"
 #include "ui/common/window_shell.h"
 
@@ -71,15 +73,7 @@ private:
 
     widgets::WindowShell& shell_;
     chem::FormulaAccumulator state_;
-    // The labels that show the chosen element, found once: a lookup by name on every tile
-    // click cost more than the rest of the handler.
-    struct ElementDisplay {
-        FittedLabel* symbol;
-        FittedLabel* number;
-        FittedLabel* name;
-        FittedLabel* lastSymbol;
-        FittedLabel* mass;
-    } elementDisplay_{};
+    ElementDisplay elementDisplay_{};
     FittedLabel* multiplierIndicator_ = nullptr;
     QTimer* symbolClearTimer_;
     QTimer* blinkTimer_;

@@ -189,8 +189,11 @@ void addFrames(QWidget* client)
 
 } // namespace
 
-void buildControls(QWidget* client)
+QWidget* buildClientArea(QWidget* parent)
 {
+    auto* client = new QWidget(parent);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(widgets::twips::size(9480, 3540));
     addPictures(client, true);
     addLabels(client, LabelContainer::Window);
     addPictures(client, false);
@@ -198,6 +201,7 @@ void buildControls(QWidget* client)
     addSeriesRows(client);
     addCommandButtons(client);
     addFrames(client);
+    return client;
 }
 
 void applyTabOrder(QWidget* client)

@@ -4,10 +4,12 @@ class QWidget;
 
 namespace mainwindow {
 
-// Builds every control of the main window's client area from the tables, in stacking order:
-// the strip and panel pictures at the bottom, then the labels, the button pictures, the
-// tiles and series rows, the buttons, and the frames with their option buttons on top.
-void buildControls(QWidget* client);
+// The main window's client area, with every control built from the tables in stacking
+// order: the strip and panel pictures at the bottom, then the labels, the button pictures,
+// the tiles and series rows, the buttons, and the frames with their option buttons on top.
+// Nothing in it is wired yet. The help windows' pictures of the main window are taken from
+// one built for them (parent null).
+QWidget* buildClientArea(QWidget* parent);
 
 // Focus starts on `Command1` and Tab runs through the buttons, the shown series rows and the
 // option buttons in the order the window was designed with.

@@ -1,7 +1,5 @@
 #include "main_window.h"
 
-#include "display_labels.h"
-#include "fitted_label.h"
 #include "picture_areas.h"
 #include "table_keyboard.h"
 #include "tile_table.h"
@@ -12,20 +10,10 @@
 #include <QHash>
 
 namespace mainwindow {
-namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-} // namespace
 
 void MainWindow::wireTiles()
 {
-    elementDisplay_ = {control<FittedLabel>(symbolDisplay), control<FittedLabel>(numberDisplay),
-                       control<FittedLabel>(nameDisplay), control<FittedLabel>(lastSymbolDisplay),
-                       control<FittedLabel>(massDisplay)};
+    elementDisplay_ = ElementDisplay::in(*centralWidget());
     // One pass over the pictures, instead of a search through every control for each tile.
     QHash<QString, widgets::PictureControl*> pictures;
     for (auto* picture : findChildren<widgets::PictureControl*>())
@@ -51,11 +39,7 @@ void MainWindow::wireTiles()
 
 void MainWindow::selectElement(const chem::ElementEntry& element)
 {
-    elementDisplay_.symbol->setFittedText(text(element.symbol));
-    elementDisplay_.number->setFittedText(QString::number(element.atomicNumber));
-    elementDisplay_.name->setFittedText(text(element.japaneseName));
-    elementDisplay_.lastSymbol->setFittedText(text(element.symbol));
-    elementDisplay_.mass->setFittedText(QString::fromStdString(element.mass.text()));
+    elementDisplay_.show(element);
     state_.addElement(element);
     showCaption();
 }

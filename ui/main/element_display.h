@@ -1,0 +1,26 @@
+#pragma once
+
+class QWidget;
+
+namespace chem {
+struct ElementEntry;
+}
+
+namespace mainwindow {
+
+class FittedLabel;
+
+// The labels of a main window's client area that show the chosen element, found once: a
+// lookup by name on every tile click cost more than the rest of the handler.
+struct ElementDisplay {
+    static ElementDisplay in(const QWidget& client);
+    void show(const chem::ElementEntry& element) const;
+
+    FittedLabel* symbol;
+    FittedLabel* number;
+    FittedLabel* name;
+    FittedLabel* lastSymbol;
+    FittedLabel* mass;
+};
+
+} // namespace mainwindow
