@@ -4,13 +4,21 @@
 //   bench_interaction form5 N   N openings of the screen guide Form5, each up to its first
 //                               paint, then closed by its frame and discarded; the first
 //                               opening, which draws the shared pictures, apart
+//   bench_interaction total N E      N showings of the total's message box with a formula of E
+//                                    entries, each from the click on 計算 up to the box's first
+//                                    frame, then closed
+//   bench_interaction plainbox N E   the same text in N plain QMessageBoxes over the main
+//                                    window, each from its creation up to its first frame
 // Prints the median and the fastest time of one step in microseconds. Run under callgrind
 // with --collect-atstart=no, only the measured steps are counted.
 #include "app/start_up.h"
+#include "chem/element_catalogue.h"
+#include "chem/formula_accumulator.h"
 #include "ui/common/window_shell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <valgrind/callgrind.h>
@@ -20,6 +28,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -57,6 +67,40 @@ private:
     bool closing_ = false;
 };
 
+// Closes every modal window once its first frame has been painted, and notes how long after
+// start() that was.
+class CloseModalAfterFirstPaint : public QObject {
+public:
+    void start()
+    {
+        painted_.reset();
+        clock_.start();
+    }
+    std::optional<double> paintedAfterMicros() const { return painted_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || painted_ || closing_ || !watched->isWidgetType())
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window != QApplication::activeModalWidget())
+            return false;
+        closing_ = true;
+        // The frame is flushed in the same pass as the paint; the timer fires once it has been.
+        QTimer::singleShot(0, window, [this, window] {
+            painted_ = double(clock_.nsecsElapsed()) / 1000.0;
+            closing_ = false;
+            window->close();
+        });
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+    std::optional<double> painted_;
+    bool closing_ = false;
+};
+
 std::vector<double> measure(int repetitions, const std::function<void()>& step)
 {
     std::vector<double> micros;
@@ -71,16 +115,58 @@ std::vector<double> measure(int repetitions, const std::function<void()>& step)
     return micros;
 }
 
+// Each step's time up to the first frame of the box it opens.
+std::vector<double> measureBoxes(int repetitions, const std::function<void()>& step)
+{
+    CloseModalAfterFirstPaint closer;
+    qApp->installEventFilter(&closer);
+    std::vector<double> micros;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < repetitions; ++i) {
+        closer.start();
+        step();
+        micros.push_back(closer.paintedAfterMicros().value_or(0));
+    }
+    CALLGRIND_TOGGLE_COLLECT;
+    qApp->removeEventFilter(&closer);
+    return micros;
+}
+
+// The formula of the benchmarks: hydrogen and oxygen in turn, each twice.
+void buildFormula(QWidget* main, int entries)
+{
+    clickTile(main->findChild<QWidget*>(QStringLiteral("Option2")));
+    auto* hydrogen = main->findChild<QWidget*>(QStringLiteral("Image1"));
+    auto* oxygen = main->findChild<QWidget*>(QStringLiteral("Image16"));
+    for (int i = 0; i < entries; ++i)
+        clickTile(i % 2 ? oxygen : hydrogen);
+    settle();
+}
+
+QString totalMessageOf(int entries)
+{
+    chem::FormulaAccumulator state;
+    state.chooseMultiplier(2);
+    for (int i = 0; i < entries; ++i)
+        state.addElement(chem::elementByNumber(i % 2 ? 8 : 1));
+    return QString::fromStdString(state.totalMessage());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3 || (std::strcmp(argv[1], "click") != 0 && std::strcmp(argv[1], "form5") != 0)) {
-        std::fprintf(stderr, "usage: bench_interaction click|form5 REPETITIONS\n");
+    const std::vector<std::string> kinds{"click", "form5", "total", "plainbox"};
+    const bool known = argc >= 3 && std::find(kinds.begin(), kinds.end(), argv[1]) != kinds.end();
+    const std::string kind = known ? argv[1] : "";
+    const bool boxes = kind == "total" || kind == "plainbox";
+    if (!known || argc != (boxes ? 4 : 3)) {
+        std::fprintf(stderr, "usage: bench_interaction click|form5 REPETITIONS\n"
+                             "       bench_interaction total|plainbox REPETITIONS ENTRIES\n");
         return 2;
     }
-    const bool clicks = std::strcmp(argv[1], "click") == 0;
     const int repetitions = std::max(1, std::atoi(argv[2]));
+    const int entries = boxes ? std::max(1, std::atoi(argv[3])) : formulaEntries;
 
     app::useProgramFonts();
     QApplication application(argc, argv);
@@ -90,21 +176,26 @@ int main(int argc, char* argv[])
     settle();
 
     std::vector<double> micros;
-    if (clicks) {
-        auto* option = main->findChild<QWidget*>(QStringLiteral("Option2"));
-        auto* hydrogen = main->findChild<QWidget*>(QStringLiteral("Image1"));
+    if (kind == "click") {
         auto* oxygen = main->findChild<QWidget*>(QStringLiteral("Image16"));
-        if (!option || !hydrogen || !oxygen) {
-            std::fprintf(stderr, "Form1 lacks Option2, Image1 or Image16\n");
-            return 1;
-        }
-        clickTile(option);
-        for (int i = 0; i < formulaEntries; ++i)
-            clickTile(i % 2 ? oxygen : hydrogen);
-        settle();
+        buildFormula(main, entries);
         micros = measure(repetitions, [&] {
             clickTile(oxygen);
             QCoreApplication::processEvents();
+        });
+    } else if (kind == "total") {
+        auto* total = main->findChild<QWidget*>(QStringLiteral("Command26"));
+        buildFormula(main, entries);
+        micros = measureBoxes(repetitions, [&] {
+            clickTile(total);
+            QCoreApplication::processEvents();
+        });
+    } else if (kind == "plainbox") {
+        const QString text = totalMessageOf(entries);
+        micros = measureBoxes(repetitions, [&] {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("総質量"), text, QMessageBox::Ok,
+                            main);
+            box.exec();
         });
     } else {
         auto openAndClose = [&shell] {

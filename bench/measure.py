@@ -7,8 +7,9 @@ bench/run installs what is missing, builds into BENCH_BUILD_DIR (Release) and ru
 measures, alternating the bare floor, the floor with one Japanese label and the program run by
 run (A B C A B C) so that a drift of the machine touches all alike: start-up to the first frame
 under offscreen and under Xvfb (-noreset), instructions
-to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), and in-process costs of a tile click
-with a formula of 1000 entries and of opening and closing Form5. With --memory-curve, instead,
+to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), in-process costs of a tile click
+with a formula of 1000 entries and of opening and closing Form5, and the total's message box at
+1, 100, 1,000 and 10,000 entries beside a plain QMessageBox with the same text. With --memory-curve, instead,
 the soak's random user drives the program for MINUTES on a private Xvfb with openbox and the
 accessibility bridge on (as fast as the windows answer, or about --pace actions a second), and
 the resident size and the heap in use are printed once a minute. Never part of ctest.
@@ -26,6 +27,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, os.environ["BENCH_BUILD_DIR"])
 # A tenth of a 16 ms frame: a click must leave the frame almost whole to drawing.
 CLICK_GOAL_US = 1600
+# The total's box against a plain QMessageBox with the same text, laid out by Qt again and again:
+# one layout must beat those for a long text, and cost little more for a short one.
+BOX_ENTRIES = (1, 100, 1000, 10000)
+
+
+def box_goal(entries):
+    return 1.0 if entries >= 1000 else 1.3
 
 
 def program(name):
@@ -128,18 +136,37 @@ def memory_curve(minutes, pace):
           f"growth {(end[3] - start[3]) / 1024:+.2f} MiB")
 
 
-def interaction(kind, repetitions, env):
+def interaction(kind, repetitions, env, *arguments):
     """The median microseconds of one step, and for Form5 also those of its first opening."""
-    out = subprocess.run([program("bench_interaction"), kind, str(repetitions)], env=env, check=True,
-                         capture_output=True, text=True).stdout
+    out = subprocess.run([program("bench_interaction"), kind, str(repetitions), *map(str, arguments)], env=env,
+                         check=True, capture_output=True, text=True).stdout
     median = float(re.search(r"median_us ([\d.]+)", out).group(1))
     first = re.search(r"first_us ([\d.]+)", out)
     return (median, float(first.group(1))) if first else median
 
 
-def interaction_instructions(kind, repetitions, env):
-    total = instructions([program("bench_interaction"), kind, str(repetitions)], env, ["--collect-atstart=no"])
+def interaction_instructions(kind, repetitions, env, *arguments):
+    total = instructions([program("bench_interaction"), kind, str(repetitions), *map(str, arguments)], env,
+                         ["--collect-atstart=no"])
     return total / repetitions
+
+
+def message_boxes(runs, env, where, with_instructions):
+    """The total's box (from the click on its command) and a plain QMessageBox, each up to its
+    first frame, at every size of BOX_ENTRIES."""
+    print(f"\nthe total's message box beside a plain QMessageBox with the same text, {where}"
+          f" (median of {runs} showings; instructions: a showing, of 3)")
+    for entries in BOX_ENTRIES:
+        total_us = interaction("total", runs, env, entries)
+        plain_us = interaction("plainbox", runs, env, entries)
+        ratio = total_us / plain_us
+        line = (f"{entries:>6} entries: box {total_us / 1000:>8.2f} ms, plain {plain_us / 1000:>8.2f} ms,"
+                f" {ratio:>5.2f} x   goal <= {box_goal(entries)} x: {'met' if ratio <= box_goal(entries) else 'NOT met'}")
+        if with_instructions:
+            total_ir = interaction_instructions("total", 3, env, entries)
+            plain_ir = interaction_instructions("plainbox", 3, env, entries)
+            line += f";  {total_ir / 1e6:.1f} M against {plain_ir / 1e6:.1f} M instructions"
+        print(line, flush=True)
 
 
 def row(name, figures, unit, goal, japanese_goal=None):
@@ -176,6 +203,7 @@ def main():
     try:
         xvfb = environment("xcb", display)
         row("start-up, Xvfb (-noreset)", alternate(runs, lambda n: first_frame_ms(n, xvfb)), "ms", 1.3)
+        message_boxes(runs, xvfb, "Xvfb", with_instructions=False)
     finally:
         server.terminate()
         server.wait()
@@ -192,6 +220,7 @@ def main():
     form5_ir = interaction_instructions("form5", runs, offscreen)
     print(f"{'open and close Form5':<34} {form5_us:>12.1f} us {form5_ir / 1e3:>10.1f} k instructions")
     print(f"{'  its first opening':<34} {first_us:>12.1f} us")
+    message_boxes(runs, offscreen, "offscreen", with_instructions=True)
 
 
 if __name__ == "__main__":
