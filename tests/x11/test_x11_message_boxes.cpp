@@ -1,10 +1,12 @@
 // Message boxes as the window manager frames them: every title shows whole in the title bar,
-// and a box never reaches beyond the screen's available area, however long its text.
+// every text whole in the box at every opening, and a box never reaches beyond the screen's
+// available area, however long its text.
 #include "x11_desktop.h"
 
 #include "app/start_up.h"
 #include "support/calculation_state.h"
 #include "support/modal.h"
+#include "ui/common/message_text.h"
 #include "ui/common/window_shell.h"
 
 #include <QAbstractScrollArea>
@@ -59,6 +61,40 @@ int drawnTitlePixels(const QWidget& window)
     return drawn ? whitePixels(now) : -1;
 }
 
+// Counts the resizes of a widget.
+class Resizes : public QObject {
+public:
+    explicit Resizes(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
+// The program's message texts with their titles.
+void addMessages()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    const QString phrases = QStringLiteral("周期表早覚え");
+    QTest::newRow("水兵") << QStringLiteral("水兵") << phrases;
+    QTest::newRow("ありません") << QStringLiteral("ありません") << phrases;
+    QTest::newRow("満点くれ") << QStringLiteral("満点くれ") << phrases;
+    QTest::newRow("ＣｏｒＨいる？") << QStringLiteral("ＣｏｒＨいる？") << phrases;
+    QTest::newRow("END") << QStringLiteral("終了します") << QStringLiteral("END");
+    QTest::newRow("終了ボタン") << QStringLiteral("終了します。") << QStringLiteral("終了ボタン");
+    QTest::newRow("総質量") << QStringLiteral(" = 0 と出ました") << QStringLiteral("総質量");
+    QTest::newRow("Caution") << QStringLiteral("数字を入力してください")
+                             << QStringLiteral("Caution");
+    QTest::newRow("HELP")
+        << QStringLiteral("ここを押すと倍率設定ウインドウが出ます。（入力は数字だけでおねがいします）")
+        << QStringLiteral("HELP");
+}
+
 } // namespace
 
 class X11MessageBoxTest : public QObject {
@@ -67,6 +103,8 @@ private slots:
     void initTestCase();
     void titleShowsWhole_data();
     void titleShowsWhole();
+    void textShowsWholeAtEveryOpening_data() { addMessages(); }
+    void textShowsWholeAtEveryOpening();
     void longTotalFitsTheScreen();
 
 private:
@@ -99,18 +137,7 @@ int X11MessageBoxTest::titlePixels(const QString& text, const QString& title)
 
 void X11MessageBoxTest::titleShowsWhole_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("title");
-    const QString phrases = QStringLiteral("周期表早覚え");
-    QTest::newRow("水兵") << QStringLiteral("水兵") << phrases;
-    QTest::newRow("ありません") << QStringLiteral("ありません") << phrases;
-    QTest::newRow("満点くれ") << QStringLiteral("満点くれ") << phrases;
-    QTest::newRow("ＣｏｒＨいる？") << QStringLiteral("ＣｏｒＨいる？") << phrases;
-    QTest::newRow("END") << QStringLiteral("終了します") << QStringLiteral("END");
-    QTest::newRow("終了ボタン") << QStringLiteral("終了します。") << QStringLiteral("終了ボタン");
-    QTest::newRow("総質量") << QStringLiteral(" = 0 と出ました") << QStringLiteral("総質量");
-    QTest::newRow("Caution") << QStringLiteral("数字を入力してください")
-                             << QStringLiteral("Caution");
+    addMessages();
 }
 
 void X11MessageBoxTest::titleShowsWhole()
@@ -123,6 +150,42 @@ void X11MessageBoxTest::titleShowsWhole()
     const int shown = titlePixels(text, title);
     QVERIFY2(whole > 0, "no title bar seen");
     QCOMPARE(shown, whole);
+}
+
+void X11MessageBoxTest::textShowsWholeAtEveryOpening()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    // A box framed at its own size once may be framed at another the next time, when its
+    // sizing races with the window manager's first configure or a later layout.
+    constexpr int openings = 20;
+    QStringList faults;
+    for (int opening = 1; opening <= openings; ++opening)
+        testsupport::duringModal(
+            [&] { shell_->showMessage(text, title); },
+            [&](QWidget* box) {
+                const Resizes resizes(box);
+                const QSize sized = box->minimumSize();
+                if (!x11test::waitUntilFramed(*box))
+                    faults << QStringLiteral("opening %1: never framed").arg(opening);
+                // The window manager's frame is drawn by now, and with it any configure of
+                // its own.
+                (void)drawnTitlePixels(*box);
+                auto* lines = box->findChild<widgets::MessageText*>();
+                const QRect shown = lines ? lines->visibleRegion().boundingRect() : QRect();
+                if (resizes.count > 0 || box->size() != sized)
+                    faults << QStringLiteral("opening %1: sized %2 x %3, shown %4 x %5")
+                                  .arg(opening)
+                                  .arg(sized.width())
+                                  .arg(sized.height())
+                                  .arg(box->width())
+                                  .arg(box->height());
+                else if (!lines || shown.width() < lines->sizeHint().width() ||
+                         shown.height() < lines->sizeHint().height())
+                    faults << QStringLiteral("opening %1: text cut").arg(opening);
+                testsupport::pressOk(box);
+            });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void X11MessageBoxTest::longTotalFitsTheScreen()
