@@ -6,7 +6,7 @@
 
 #include "assets/font_configuration.h"
 #include "assets/fonts.h"
-#include "ui/common/shared_palette_style.h"
+#include "ui/common/dropped_pixmap_names_fix.h"
 #include "version/version.h"
 
 #include <QApplication>
@@ -37,7 +37,8 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
     QPixmapCache::setCacheLimit(pictureCacheKib);
-    QApplication::setStyle(new widgets::SharedPaletteStyle);
+    if constexpr (widgets::pixmapCacheKeepsDroppedNames)
+        QApplication::setStyle(new widgets::SharedPaletteStyle);
     guardAccessibilityBridge();
     closeWindowsDestroyedFromOutside();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);

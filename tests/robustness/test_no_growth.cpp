@@ -6,6 +6,7 @@
 
 #include "app/start_up.h"
 #include "support/modal.h"
+#include "ui/common/dropped_pixmap_names_fix.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_shell.h"
 
@@ -143,6 +144,8 @@ void NoGrowthTest::openAndCloseManyTimes()
 void NoGrowthTest::reopeningBringsNoNewPalettes()
 {
     QFETCH(widgets::WindowId, id);
+    if constexpr (!widgets::pixmapCacheKeepsDroppedNames)
+        QSKIP("this Qt forgets the names of the pictures it drops: new palettes cost nothing");
     const auto program = app::startProgram();
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     QVERIFY2(style, "the program's style is not its own");

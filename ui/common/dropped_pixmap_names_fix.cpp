@@ -1,4 +1,4 @@
-#include "shared_palette_style.h"
+#include "dropped_pixmap_names_fix.h"
 
 #include <QStyleOption>
 

@@ -1,0 +1,59 @@
+// Whether the Qt in use still keeps the names of the pictures its cache drops, on bare Qt:
+// names inserted into a small cache, which drops them at once, then cleared. Where it does,
+// the heap keeps them; the program's fix for it must then be in force, and where it does
+// not, the fix can go.
+#include "ui/common/dropped_pixmap_names_fix.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QtTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Under AddressSanitizer the C library's allocator is not the one in use.
+size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+} // namespace
+
+class DroppedPixmapNamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void faultAndFixGoTogether();
+};
+
+void DroppedPixmapNamesTest::faultAndFixGoTogether()
+{
+    constexpr int names = 100'000;
+    QPixmapCache::setCacheLimit(64);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    const size_t before = heapInUse();
+    for (int i = 0; i < names; ++i)
+        QPixmapCache::insert(QStringLiteral("a-picture-named-as-a-style-names-it-%1").arg(i),
+                             picture);
+    QPixmapCache::clear();
+    // Tens of bytes a name where Qt keeps them (17 MB on Qt 6.4.2), a few KB where it does not.
+    const bool namesKept = heapInUse() > before + 10 * size_t(names);
+    if (namesKept != widgets::pixmapCacheKeepsDroppedNames)
+        QFAIL(namesKept ? "Qt " QT_VERSION_STR " keeps the names of dropped pictures: the fix "
+                          "must apply to this version too"
+                        : "Qt " QT_VERSION_STR " no longer keeps the names of dropped "
+                          "pictures: the fix for it need not apply here");
+}
+
+QTEST_MAIN(DroppedPixmapNamesTest)
+#include "test_qt_fault_dropped_pixmap_names.moc"
