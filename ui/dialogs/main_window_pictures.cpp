@@ -11,6 +11,7 @@
 #include "ui/main/fitted_label.h"
 #include "ui/main/main_menu.h"
 #include "ui/main/main_window_layout.h"
+#include "ui/main/multiplier_sources.h"
 #include "ui/main/picture_areas.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace dialogs::mainpictures {
 
@@ -72,6 +74,7 @@ void dressClassically(QWidget& window)
 }
 
 constexpr int calcium = 20;
+constexpr std::string_view times12 = "Option8";
 
 // Brings the client area into the state the picture shows, as the main window's own controls
 // would: ×12 chosen, then calcium.
@@ -79,11 +82,15 @@ void bringInto(QWidget& client, Shown shown)
 {
     if (shown != Shown::Calcium)
         return;
-    if (auto* times12 = client.findChild<QRadioButton*>(QStringLiteral("Option8")))
-        times12->setChecked(true);
-    if (auto* indicator = client.findChild<mainwindow::FittedLabel*>(
-            QString::fromLatin1(mainwindow::multiplierIndicator)))
-        indicator->setFittedText(QStringLiteral("12"));
+    for (const mainwindow::MultiplierOption& option : mainwindow::multiplierOptions()) {
+        if (option.name != times12)
+            continue;
+        if (auto* button = client.findChild<QRadioButton*>(QString::fromLatin1(option.name)))
+            button->setChecked(true);
+        if (auto* indicator = client.findChild<mainwindow::FittedLabel*>(
+                QString::fromLatin1(mainwindow::multiplierIndicator)))
+            indicator->setFittedText(QString::fromUtf8(option.indicator));
+    }
     mainwindow::ElementDisplay::in(client).show(chem::elementByNumber(calcium));
 }
 
