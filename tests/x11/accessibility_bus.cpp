@@ -79,8 +79,9 @@ QString ProgramOnAccessibilityBus::startBuses()
     QDBusConnection::disconnectFromBus(QStringLiteral("session of the test"));
     if (reply.type() != QDBusMessage::ReplyMessage)
         return QStringLiteral("no accessibility bus: ") + reply.errorMessage();
-    accessibilityBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
-        reply.arguments().value(0).toString(), QStringLiteral("screen reader")));
+    accessibilityAddress_ = reply.arguments().value(0).toString();
+    accessibilityBus_ = std::make_unique<QDBusConnection>(
+        QDBusConnection::connectToBus(accessibilityAddress_, QStringLiteral("screen reader")));
     if (!accessibilityBus_->isConnected())
         return QStringLiteral("cannot connect to the accessibility bus");
     return {};

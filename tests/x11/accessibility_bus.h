@@ -35,6 +35,10 @@ public:
     // The path of the last object of that accessible name in the tree under path, or nothing.
     std::optional<QString> find(const QString& name, const QString& under) const;
     int childCount(const QString& path) const;
+    // Where a screen reader's library (libatspi) finds the accessibility bus: its
+    // AT_SPI_BUS_ADDRESS. Empty until start() has started the buses.
+    QString accessibilityBusAddress() const { return accessibilityAddress_; }
+    qint64 processId() const { return program_.processId(); }
 
 private:
     QString startBuses();
@@ -42,6 +46,7 @@ private:
     QProcess bus_;
     std::unique_ptr<QDBusConnection> accessibilityBus_;
     QString sessionAddress_;
+    QString accessibilityAddress_;
     QProcess program_;
     QString programName_;
 };

@@ -34,11 +34,11 @@ void MainWindow::wireCommands(const MainMenu& menu)
     });
     connect(control<QPushButton>(commandName(clearButton)), &QPushButton::clicked, this, [this] {
         state_.clearFormula();
-        showCaption();
+        showChangedFormula();
     });
     connect(control<QPushButton>(commandName(undoButton)), &QPushButton::clicked, this, [this] {
         state_.undoLastChange();
-        showCaption();
+        showChangedFormula();
     });
     for (const char* minimise : {greenMinimiseButton, yellowMinimiseButton})
         connect(control<PictureControl>(minimise), &PictureControl::clicked, this,

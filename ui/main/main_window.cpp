@@ -6,6 +6,7 @@
 
 #include "assets/app_icon.h"
 #include "assets/standard_colours.h"
+#include "ui/common/spoken_notice.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_caption.h"
 
@@ -40,6 +41,7 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
 
     QWidget* client = buildClientArea(this);
     setCentralWidget(client);
+    formulaNotice_ = new widgets::SpokenNotice(client);
     const MainMenu menu = buildMainMenu(menuBar());
 
     wireTiles();
@@ -60,6 +62,15 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
 void MainWindow::showCaption()
 {
     widgets::setCaption(*this, QString::fromStdString(state_.caption()));
+}
+
+void MainWindow::showChangedFormula()
+{
+    showCaption();
+    // An Undo back to the start leaves the caption empty, which a screen reader would not
+    // speak at all: it hears the program's title, as after Clear.
+    const std::string_view spoken = state_.caption().empty() ? chem::programTitle : state_.caption();
+    formulaNotice_->say(QString::fromUtf8(spoken.data(), qsizetype(spoken.size())));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -12,6 +12,10 @@
 class QRadioButton;
 class QTimer;
 
+namespace widgets {
+class SpokenNotice;
+}
+
 namespace chem {
 struct ElementEntry;
 }
@@ -54,6 +58,9 @@ private:
         return control<Control>(QString::fromUtf8(name));
     }
 
+    // After a tile, Undo and Clear: the new caption, which a screen reader also speaks.
+    void showChangedFormula();
+
     void wireTiles();
     void selectElement(const chem::ElementEntry& element);
     void toggleSeriesRow(const SeriesRowEntry& row);
@@ -75,6 +82,7 @@ private:
     chem::FormulaAccumulator state_;
     ElementDisplay elementDisplay_{};
     FittedLabel* multiplierIndicator_ = nullptr;
+    widgets::SpokenNotice* formulaNotice_ = nullptr;
     QTimer* symbolClearTimer_;
     QTimer* blinkTimer_;
 };

@@ -7,7 +7,6 @@
 
 #include "ui/common/picture_control.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -38,6 +37,13 @@ QWidget* named(QWidget* client, const QString& name)
     auto* found = client->findChild<QWidget*>(name);
     Q_ASSERT_X(found, "TableKeyboard", qPrintable(name));
     return found;
+}
+
+// As Qt's own Tab key chooses the next control.
+bool isTabStop(const QWidget& control, const QWidget& window)
+{
+    return (control.focusPolicy() & Qt::TabFocus) && control.window() == &window &&
+           control.isVisibleTo(&window) && control.isEnabled() && !control.focusProxy();
 }
 
 bool withoutModifier(const QKeyEvent& key)
@@ -142,7 +148,8 @@ bool TableKeyboard::moveInTable(const Cell& from, QKeyEvent& key)
 }
 
 // Back to the control the table was entered from or, if that is gone from sight, to the
-// button of the tile's group; a Tab key then goes on from there.
+// button of the tile's group; a Tab key goes on from there in the Tab order, straight to the
+// next stop, so that a screen reader hears only where the focus lands.
 void TableKeyboard::leaveTable(const Cell& from, QKeyEvent* tab)
 {
     QWidget* back = enteredFrom_ && enteredFrom_->isVisible() ? enteredFrom_.data() : nullptr;
@@ -151,9 +158,16 @@ void TableKeyboard::leaveTable(const Cell& from, QKeyEvent* tab)
             back = entry.control;
     if (!back)
         return;
-    back->setFocus(Qt::OtherFocusReason);
-    if (tab)
-        QCoreApplication::sendEvent(back, tab);
+    if (!tab) {
+        back->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool forward = tab->key() == Qt::Key_Tab && !(tab->modifiers() & Qt::ShiftModifier);
+    QWidget* next = back;
+    do
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    while (next != back && !isTabStop(*next, *back->window()));
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 const TableKeyboard::Cell* TableKeyboard::nearest(Line line, int number, int after,

@@ -41,7 +41,7 @@ void MainWindow::selectElement(const chem::ElementEntry& element)
 {
     elementDisplay_.show(element);
     state_.addElement(element);
-    showCaption();
+    showChangedFormula();
 }
 
 void MainWindow::toggleSeriesRow(const SeriesRowEntry& row)

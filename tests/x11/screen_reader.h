@@ -1,0 +1,58 @@
+#pragma once
+
+// libatspi's headers come before Qt's, whose `signals` keyword would clash with GLib's.
+#include <atspi/atspi.h>
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// What a screen reader meets of the program: the objects of its accessibility tree and the
+// events it sends, through libatspi, the library Orca uses. Events are delivered from the
+// event loop, as they reach a screen reader.
+namespace x11test {
+
+struct HeardEvent {
+    QString type;   // "object:state-changed:focused", ...
+    int detail1;
+    AtspiRole role; // of the source
+    QString name;   // of the source
+    QString window; // the name of the window the source lies in
+};
+
+class ScreenReader {
+public:
+    // Joins the accessibility bus at that address and listens for the events, as Orca
+    // registers for them.
+    ScreenReader(const QString& busAddress, const QStringList& eventTypes);
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // The program's application object, found by its process; null until it is there.
+    AtspiAccessible* application(qint64 processId);
+    QList<HeardEvent> heard(const QString& type) const;
+    void forget() { heard_.clear(); }
+
+    // The window of the application of that name, or null.
+    static AtspiAccessible* window(AtspiAccessible* application, const QString& name);
+    // The last object of that name under root, depth first, or null.
+    static AtspiAccessible* find(AtspiAccessible* root, const QString& name);
+    static QString nameOf(AtspiAccessible* object);
+    static bool hasState(AtspiAccessible* object, AtspiStateType state);
+    static bool pressFirstAction(AtspiAccessible* object);
+
+private:
+    static void onEvent(AtspiEvent* event, void* self);
+
+    AtspiEventListener* listener_ = nullptr;
+    QStringList types_;
+    QList<HeardEvent> heard_;
+    AtspiAccessible* application_ = nullptr;
+};
+
+// Types keys on the X server's keyboard, as the user does: xdotool's names ("Down", "space").
+bool typeKeys(const QStringList& keys);
+
+} // namespace x11test

@@ -1,0 +1,294 @@
+// The program as a screen reader meets it, through libatspi as Orca does: each new formula is
+// announced, the keyboard moves the focus through the table, the auxiliary windows are modal
+// dialogs whose title is met when they open, and Return presses their focused OK.
+#include "screen_reader.h"
+
+#include "accessibility_bus.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using x11test::HeardEvent;
+using x11test::ScreenReader;
+
+namespace {
+
+const QString focused = QStringLiteral("object:state-changed:focused");
+const QString showing = QStringLiteral("object:state-changed:showing");
+
+// The names of the notifications shown, which Orca speaks as they are shown.
+QStringList announced(const ScreenReader& reader)
+{
+    QStringList names;
+    for (const HeardEvent& event : reader.heard(showing))
+        if (event.detail1 == 1 && event.role == ATSPI_ROLE_NOTIFICATION)
+            names << event.name;
+    return names;
+}
+
+QStringList focusedNames(const ScreenReader& reader)
+{
+    QStringList names;
+    for (const HeardEvent& event : reader.heard(focused))
+        if (event.detail1 == 1)
+            names << event.name;
+    return names;
+}
+
+} // namespace
+
+class X11ScreenReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void formulaAnnounced_data();
+    void formulaAnnounced();
+    void focusMovesThroughTheTable_data();
+    void focusMovesThroughTheTable();
+    void headingButtonsDescribed();
+    void windowOpensAsModalDialog_data();
+    void windowOpensAsModalDialog();
+    void returnPressesOk_data();
+    void returnPressesOk();
+
+private:
+    // Presses the controls of that accessible name one after the other, each in the window
+    // that the one before opened, the first in the main window.
+    void open(const QStringList& path, const QString& title);
+
+    x11test::ProgramOnAccessibilityBus program_;
+    std::unique_ptr<ScreenReader> reader_;
+    AtspiAccessible* application_ = nullptr;
+};
+
+// Each case meets a program of its own, with the main window active and its first button
+// focused.
+void X11ScreenReaderTest::init()
+{
+    const QString failure = program_.start(QStringLiteral(HAKARIDON_PROGRAM));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    reader_ = std::make_unique<ScreenReader>(
+        program_.accessibilityBusAddress(),
+        QStringList{focused, showing, QStringLiteral("object:property-change:accessible-name"),
+                    QStringLiteral("window:activate")});
+    QTRY_VERIFY_WITH_TIMEOUT((application_ = reader_->application(program_.processId())), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            AtspiAccessible* main = ScreenReader::window(application_, QStringLiteral("ハカリドン"));
+            const bool active = main && ScreenReader::hasState(main, ATSPI_STATE_ACTIVE);
+            if (main)
+                g_object_unref(main);
+            return active;
+        }(),
+        10000);
+    reader_->forget();
+}
+
+void X11ScreenReaderTest::cleanup()
+{
+    reader_.reset();
+    application_ = nullptr;
+    program_.stop();
+}
+
+void X11ScreenReaderTest::formulaAnnounced_data()
+{
+    // Each step is keys typed ("keys Down space") or a button pressed through its action
+    // ("press アンドゥ"); after each, the formula is announced.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("a tile pressed by Space") << QStringList{"keys Down space"}
+                                             << QStringList{" H×0,"};
+    QTest::newRow("two tiles pressed by Return") << QStringList{"keys Down Return", "keys Right Return"}
+                                                 << QStringList{" H×0,", " H×0, He×0,"};
+    QTest::newRow("Undo back to the start") << QStringList{"keys Down space", "press アンドゥ"}
+                                            << QStringList{" H×0,", "ハカリドン"};
+    QTest::newRow("Undo of the second")
+        << QStringList{"keys Down space", "keys Down space", "press アンドゥ"}
+        << QStringList{" H×0,", " H×0, Li×0,", " H×0,"};
+    QTest::newRow("Clear") << QStringList{"keys Down space", "press クリヤー"}
+                           << QStringList{" H×0,", "ハカリドン"};
+}
+
+// Orca reads the notification's name as the event reaches it, so each step waits for its
+// announcement before the next changes the name again.
+void X11ScreenReaderTest::formulaAnnounced()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, spoken);
+
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        QStringList words = steps[i].split(u' ');
+        const QString kind = words.takeFirst();
+        if (kind == u"keys") {
+            QVERIFY(x11test::typeKeys(words));
+        } else {
+            AtspiAccessible* button = ScreenReader::find(application_, words.join(u' '));
+            QVERIFY2(button, qPrintable(steps[i] + ": not in the tree"));
+            QVERIFY(ScreenReader::pressFirstAction(button));
+            g_object_unref(button);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(announced(*reader_), spoken.mid(0, i + 1), 5000);
+    }
+}
+
+void X11ScreenReaderTest::focusMovesThroughTheTable_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("focus"); // the names focused, the last ones
+
+    QTest::newRow("down group 1") << QStringList{"Down", "Down"}
+                                  << QStringList{"H 水素", "Li リチウム"};
+    QTest::newRow("across period 1 over the gap") << QStringList{"Down", "Right"}
+                                                  << QStringList{"H 水素", "He ヘリウム"};
+    QTest::newRow("Escape back to the button") << QStringList{"Down", "Escape"}
+                                               << QStringList{"H 水素", "1"};
+    QTest::newRow("Tab on to the next button") << QStringList{"Down", "Tab"}
+                                               << QStringList{"H 水素", "2"};
+    QTest::newRow("down group 3 to the series toggles")
+        << QStringList{"Tab", "Tab", "Down", "Down", "Down", "Down"}
+        << QStringList{"Sc スカンジウム", "Y イットリウム", "ランタノイドの表示切り替え",
+                       "アクチノイドの表示切り替え"};
+}
+
+void X11ScreenReaderTest::focusMovesThroughTheTable()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, focus);
+
+    QVERIFY(x11test::typeKeys(keys));
+    QTRY_VERIFY_WITH_TIMEOUT(focusedNames(*reader_).size() >= focus.size() &&
+                                 focusedNames(*reader_).last() == focus.last(),
+                             5000);
+    const QStringList names = focusedNames(*reader_);
+    QCOMPARE(names.mid(names.size() - focus.size()), focus);
+}
+
+void X11ScreenReaderTest::headingButtonsDescribed()
+{
+    AtspiAccessible* main = ScreenReader::window(application_, QStringLiteral("ハカリドン"));
+    QVERIFY(main);
+    QStringList descriptions;
+    for (const char* name : {"1", "7"}) {
+        // The period button lies above the group button in the tree's order.
+        AtspiAccessible* button = ScreenReader::find(main, QString::fromUtf8(name));
+        QVERIFY(button);
+        gchar* description = atspi_accessible_get_description(button, nullptr);
+        descriptions << QString::fromUtf8(description);
+        g_free(description);
+        g_object_unref(button);
+    }
+    g_object_unref(main);
+    QCOMPARE(descriptions, (QStringList{"1周期", "7周期"}));
+}
+
+void X11ScreenReaderTest::open(const QStringList& path, const QString& title)
+{
+    QString window = QStringLiteral("ハカリドン");
+    for (const QString& control : path) {
+        AtspiAccessible* from = ScreenReader::window(application_, window);
+        QVERIFY2(from, qPrintable(window + " is not open"));
+        AtspiAccessible* target = ScreenReader::find(from, control);
+        g_object_unref(from);
+        QVERIFY2(target, qPrintable(control + " is not in " + window));
+        const int windows = atspi_accessible_get_child_count(application_, nullptr);
+        QVERIFY(ScreenReader::pressFirstAction(target));
+        g_object_unref(target);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (atspi_accessible_clear_cache(application_),
+             atspi_accessible_get_child_count(application_, nullptr) > windows),
+            5000);
+        AtspiAccessible* top = atspi_accessible_get_child_at_index(
+            application_, atspi_accessible_get_child_count(application_, nullptr) - 1, nullptr);
+        QVERIFY(top);
+        window = ScreenReader::nameOf(top);
+        g_object_unref(top);
+    }
+    QCOMPARE(window, title);
+}
+
+void X11ScreenReaderTest::windowOpensAsModalDialog_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("focus"); // what has the focus when it opens
+
+    QTest::newRow("About") << QStringList{"バージョン情報(V)"} << "バージョン情報"
+                           << "OK";
+    QTest::newRow("help index") << QStringList{"HELP(H)"} << "HELP"
+                                << "OK";
+    QTest::newRow("multiplier input") << QStringList{"倍率設定(V)"} << "倍数入力ウインドゥ"
+                                      << "倍率";
+    QTest::newRow("screen guide, nothing in it takes the focus")
+        << QStringList{"HELP(H)", "画面の見方"} << "画面の見方"
+        << "画面の見方";
+    QTest::newRow("usage guide") << QStringList{"HELP(H)", "このソフトの使い方"} << "Form4"
+                                 << "OK";
+    QTest::newRow("legend") << QStringList{"HELP(H)", "画面の見方", "アイコンの説明を開く"}
+                            << "アイコンの説明"
+                            << "Ok";
+}
+
+// Orca reads the title of a window it meets as the focus enters it, from the dialog that
+// holds the focused object (or is it).
+void X11ScreenReaderTest::windowOpensAsModalDialog()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, title);
+    QFETCH(QString, focus);
+
+    open(path, title);
+    if (QTest::currentTestFailed())
+        return;
+    AtspiAccessible* dialog = ScreenReader::window(application_, title);
+    QVERIFY(dialog);
+    const AtspiRole role = atspi_accessible_get_role(dialog, nullptr);
+    const bool modal = ScreenReader::hasState(dialog, ATSPI_STATE_MODAL);
+    g_object_unref(dialog);
+    QCOMPARE(role, ATSPI_ROLE_DIALOG);
+    QVERIFY(modal);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QList<HeardEvent> events = reader_->heard(focused);
+            return !events.isEmpty() && events.last().detail1 == 1 &&
+                   events.last().window == title && events.last().name == focus;
+        }(),
+        5000);
+}
+
+void X11ScreenReaderTest::returnPressesOk_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("About") << QStringList{"バージョン情報(V)"} << "バージョン情報";
+    QTest::newRow("usage guide") << QStringList{"HELP(H)", "このソフトの使い方"} << "Form4";
+    QTest::newRow("help index") << QStringList{"HELP(H)"} << "HELP";
+}
+
+void X11ScreenReaderTest::returnPressesOk()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, title);
+
+    open(path, title);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!reader_->heard(focused).isEmpty() &&
+                                 reader_->heard(focused).last().window == title,
+                             5000);
+    QVERIFY(x11test::typeKeys({QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            AtspiAccessible* still = ScreenReader::window(application_, title);
+            if (still)
+                g_object_unref(still);
+            return !still;
+        }(),
+        5000);
+}
+
+QTEST_GUILESS_MAIN(X11ScreenReaderTest)
+#include "test_x11_screen_reader.moc"

@@ -1,0 +1,37 @@
+#include "spoken_notice.h"
+
+#include "accessible_control.h"
+
+namespace widgets {
+namespace {
+
+class NoticeInterface : public QAccessibleWidget {
+public:
+    explicit NoticeInterface(SpokenNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+};
+
+} // namespace
+
+SpokenNotice::SpokenNotice(QWidget* parent)
+    : QWidget(parent)
+{
+    static const bool accessible =
+        (installAccessibleInterface<SpokenNotice, NoticeInterface>(), true);
+    Q_UNUSED(accessible);
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void SpokenNotice::say(const QString& text)
+{
+    setAccessibleName(text);
+    hide();
+    show();
+}
+
+} // namespace widgets
