@@ -1,6 +1,9 @@
-// The second floor: the bare floor plus one label of Japanese text in the gothic face,
-// under the system's font configuration, as any Japanese Qt program pays for its first text.
+// The second floor: the bare floor plus one label of Japanese text in the gothic face, as any
+// Japanese Qt program pays for its first text; under the program's own private font
+// configuration, so that neither floor nor program depends on which other fonts are installed.
 #include "first_frame.h"
+
+#include "assets/font_configuration.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    pictures::fonts::usePrivateConfiguration();
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(632, 236);
