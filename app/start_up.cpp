@@ -7,6 +7,7 @@
 #include "assets/font_configuration.h"
 #include "assets/fonts.h"
 #include "ui/common/dropped_pixmap_names_fix.h"
+#include "ui/common/frame_line_style.h"
 #include "ui/common/image_plugins_fix.h"
 #include "version/version.h"
 
@@ -38,13 +39,12 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
     QPixmapCache::setCacheLimit(pictureCacheKib);
-    QStyle* style = nullptr;
+    QStyle* style = new widgets::FrameLineStyle;
     if constexpr (widgets::imageReaderLoadsEveryPlugin)
-        style = new widgets::DeferredExtensionIconStyle;
+        style = new widgets::DeferredExtensionIconStyle(style);
     if constexpr (widgets::pixmapCacheKeepsDroppedNames)
         style = new widgets::SharedPaletteStyle(style);
-    if (style)
-        QApplication::setStyle(style);
+    QApplication::setStyle(style);
     guardAccessibilityBridge();
     closeWindowsDestroyedFromOutside();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);

@@ -132,9 +132,8 @@ QImage iconImage(int size)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    // At its design size the icon keeps to whole pixels of the 16 colours; other sizes
-    // may smooth their curves.
-    painter.setRenderHint(QPainter::Antialiasing, size != grid);
+    // Every size keeps to whole pixels of the 16 colours, crisp as the design size: no
+    // smoothing of its curves.
     painter.scale(size / grid, size / grid);
     painter.setPen(Qt::NoPen);
     drawBackground(painter);
@@ -162,8 +161,9 @@ public:
         const QPixmap& drawn = drawnAtLeast(std::max(size.width(), size.height()));
         if (drawn.width() <= size.width() && drawn.height() <= size.height())
             return drawn;
-        // Like a pixmap icon: the next larger size, scaled down.
-        return drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Like a pixmap icon: the next larger size, scaled down, each pixel one of the
+        // larger's rather than a blend.
+        return drawn.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override

@@ -58,6 +58,8 @@ private slots:
     void accessibleNames();
     void fontsAndColours_data();
     void fontsAndColours();
+    void framesLightGrey_data();
+    void framesLightGrey();
     void menuBar();
 };
 
@@ -349,6 +351,36 @@ void MainLayoutTest::fontsAndColours()
     QCOMPARE(int(label->alignment()), alignment);
     QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(0, 128, 0), green);
     QVERIFY(!label->autoFillBackground());
+}
+
+void MainLayoutTest::framesLightGrey_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Frame1") << "Frame1";
+    QTest::newRow("Frame2") << "Frame2";
+}
+
+// Inside its line and below its caption a frame shows the window's light grey, unshaded,
+// wherever none of its controls lies.
+void MainLayoutTest::framesLightGrey()
+{
+    QFETCH(QString, name);
+    REQUIRE_FOUND(frame, program->control(name));
+    const QImage window = program->mainWindow()->grab().toImage();
+    const QPoint origin = frame->mapTo(program->mainWindow(), QPoint());
+    const QRect inside =
+        frame->rect().adjusted(4, frame->fontMetrics().height() + 2, -4, -4);
+    int seen = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (frame->childAt(x, y))
+                continue;
+            const QColor colour = window.pixelColor(origin + QPoint(x, y));
+            QVERIFY2(colour == QColor(192, 192, 192),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(colour.name()).arg(x).arg(y)));
+            ++seen;
+        }
+    QVERIFY(seen > 100);
 }
 
 void MainLayoutTest::menuBar()

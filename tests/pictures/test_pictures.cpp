@@ -299,6 +299,25 @@ private slots:
         for (const int side : {32, 48, 256})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
+
+    // Every size the window system is offered, and one between them, which is scaled down
+    // from the next larger: all crisp, in the 16 colours, as a title bar shows them.
+    void iconSizesInSixteenColours_data()
+    {
+        QTest::addColumn<int>("side");
+        for (const int side : iconSizes)
+            QTest::addRow("%d", side) << side;
+        QTest::addRow("20, scaled") << 20;
+    }
+
+    void iconSizesInSixteenColours()
+    {
+        QFETCH(int, side);
+        const QImage image = appIcon().pixmap(side, side).toImage();
+        QCOMPARE(image.size(), QSize(side, side));
+        const QString foreign = testsupport::foreignColours(image);
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
+    }
 };
 
 QTEST_MAIN(TestPictures)

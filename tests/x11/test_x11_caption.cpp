@@ -1,7 +1,8 @@
 // The main window's caption as the desktop shows it: what the window tells the X server
 // (_NET_WM_NAME, WM_NAME) and what the window manager writes in its title bar
-// (_NET_WM_VISIBLE_NAME). An empty caption must reach the title bar as nothing at all, not as
-// a name put in its place.
+// (_NET_WM_VISIBLE_NAME, which a window manager sets only when it shows something other than
+// _NET_WM_NAME). An empty caption must reach the title bar as nothing at all, not as a name
+// put in its place.
 #include "x11_desktop.h"
 
 #include "app/start_up.h"
@@ -49,7 +50,9 @@ void X11CaptionTest::titleBarShowsTheCaption()
     };
     QTRY_COMPARE(property("_NET_WM_NAME"), caption);
     QTRY_COMPARE(property("WM_NAME"), caption);
-    QTRY_COMPARE(property("_NET_WM_VISIBLE_NAME"), caption);
+    QTRY_VERIFY2(!x11test::textProperty(*form1, "_NET_WM_VISIBLE_NAME") ||
+                     property("_NET_WM_VISIBLE_NAME") == caption,
+                 qPrintable(property("_NET_WM_VISIBLE_NAME")));
 }
 
 QTEST_MAIN(X11CaptionTest)

@@ -11,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -32,22 +33,26 @@ QImage titleBar(const QWidget& window)
         qRound(frame.top() / ratio)));
 }
 
-// The pixels of the title's letters: openbox's active title text is white, and so are the
-// marks on its buttons, which are the same in every message box.
-int whitePixels(const QImage& image)
+// The pixels of the title's letters and of the buttons' marks, which are the same in every
+// message box: those that differ from their row's most common colour, the title bar's own
+// (window managers shade title bars from top to bottom, not across).
+int inkPixels(const QImage& image)
 {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qRed(pixel) >= 0xf0 && qGreen(pixel) >= 0xf0 && qBlue(pixel) >= 0xf0)
-                ++count;
-        }
+    for (int y = 0; y < image.height(); ++y) {
+        QHash<QRgb, int> colours;
+        for (int x = 0; x < image.width(); ++x)
+            ++colours[image.pixel(x, y)];
+        int background = 0;
+        for (const int pixels : std::as_const(colours))
+            background = std::max(background, pixels);
+        count += image.width() - background;
+    }
     return count;
 }
 
-// The white pixels of the title bar once the window manager has drawn it as the active
-// window's: the same picture twice in a row, with its buttons' marks. -1 when that never came.
+// The ink of the title bar once the window manager has drawn it as the active window's: the
+// same picture twice in a row, with its buttons' marks. -1 when that never came.
 int drawnTitlePixels(const QWidget& window)
 {
     QImage last;
@@ -55,10 +60,10 @@ int drawnTitlePixels(const QWidget& window)
     const bool drawn = QTest::qWaitFor(
         [&] {
             last = std::exchange(now, titleBar(window));
-            return !now.isNull() && now == last && whitePixels(now) > 0;
+            return !now.isNull() && now == last && inkPixels(now) > 0;
         },
         5000);
-    return drawn ? whitePixels(now) : -1;
+    return drawn ? inkPixels(now) : -1;
 }
 
 // Counts the resizes of a widget.
@@ -108,7 +113,7 @@ private slots:
     void longTotalFitsTheScreen();
 
 private:
-    // The title bar's white pixels of the box the shell shows for text and title.
+    // The title bar's ink in the box the shell shows for text and title.
     int titlePixels(const QString& text, const QString& title);
 
     std::unique_ptr<widgets::WindowShell> shell_;

@@ -1,6 +1,7 @@
 // On a desktop with a window manager no auxiliary window can be lost: each is a dialog kept
 // above the window that opened it, offered no minimise or maximise, and when the window
-// manager minimises it anyway, activating the main window brings it back.
+// manager minimises it anyway, activating or clicking the main window brings it back with
+// the keyboard. Registered once per window manager (see CMakeLists.txt).
 #include "window_manager_requests.h"
 #include "x11_desktop.h"
 
@@ -9,13 +10,33 @@
 #include "ui/common/window_shell.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
+
+#include <optional>
 
 using widgets::WindowId;
 using x11test::MinimiseRequest;
 
-Q_DECLARE_METATYPE(MinimiseRequest)
+namespace {
+
+// How the user reaches the program again: through the task bar, which asks the window manager
+// to activate the main window, or with a click on the main window.
+enum class WayBack { ActivateMain, ClickMain };
+
+bool goBack(QWidget& main, WayBack way)
+{
+    if (way == WayBack::ActivateMain)
+        return x11test::requestActivation(main);
+    // A spot of the main window's client area that no auxiliary window covers.
+    return x11test::clickAt(main.mapToGlobal(QPoint(main.width() - 4, main.height() - 4)));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<MinimiseRequest>)
 Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(WayBack)
 
 class X11ModalWindowsTest : public QObject {
     Q_OBJECT
@@ -28,7 +49,8 @@ void X11ModalWindowsTest::minimised_data()
 {
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<WindowId>("opener");
-    QTest::addColumn<MinimiseRequest>("request");
+    QTest::addColumn<std::optional<MinimiseRequest>>("request");
+    QTest::addColumn<WayBack>("way");
 
     struct Window {
         const char* name;
@@ -43,19 +65,28 @@ void X11ModalWindowsTest::minimised_data()
         {"Form6", {"HELPR", "Label3", "Image2"}, WindowId::ScreenGuide},
         {"Form7", {"bai"}, WindowId::Main},
     };
-    for (const Window& window : windows) {
-        QTest::addRow("%s, WM_CHANGE_STATE", window.name)
-            << window.path << window.opener << MinimiseRequest::ChangeState;
-        QTest::addRow("%s, _NET_WM_STATE", window.name)
-            << window.path << window.opener << MinimiseRequest::NetWmState;
-    }
+    const std::pair<const char*, std::optional<MinimiseRequest>> requests[] = {
+        {"not minimised", std::nullopt},
+        {"WM_CHANGE_STATE", MinimiseRequest::ChangeState},
+        {"_NET_WM_STATE", MinimiseRequest::NetWmState},
+    };
+    const std::pair<const char*, WayBack> ways[] = {
+        {"activate main", WayBack::ActivateMain},
+        {"click main", WayBack::ClickMain},
+    };
+    for (const Window& window : windows)
+        for (const auto& [requestName, request] : requests)
+            for (const auto& [wayName, way] : ways)
+                QTest::addRow("%s, %s, %s", window.name, requestName, wayName)
+                    << window.path << window.opener << request << way;
 }
 
 void X11ModalWindowsTest::minimised()
 {
     QFETCH(QStringList, path);
     QFETCH(WindowId, opener);
-    QFETCH(MinimiseRequest, request);
+    QFETCH(std::optional<MinimiseRequest>, request);
+    QFETCH(WayBack, way);
 
     const auto program = app::startProgram();
     QWidget* main = program->window(WindowId::Main);
@@ -79,18 +110,32 @@ void X11ModalWindowsTest::minimised()
         const QString allowed = *x11test::textProperty(*window, "_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(!allowed.contains(QLatin1String("MAXIMIZE")), qPrintable(allowed));
 
-        QVERIFY(x11test::requestMinimise(*window, request));
-        // A window manager may refuse: then there is nothing to recover from.
-        const bool minimised = QTest::qWaitFor(
-            [&] { return x11test::hiddenByWindowManager(*window) || window->isMinimized(); }, 3000);
-        qInfo("the window manager %s the window", minimised ? "minimised" : "kept");
-
-        QVERIFY(x11test::requestActivation(*main));
+        if (request) {
+            QVERIFY(x11test::requestMinimise(*window, *request));
+            // A window manager may refuse: then there is nothing to recover from.
+            const bool minimised = QTest::qWaitFor(
+                [&] { return x11test::hiddenByWindowManager(*window) || window->isMinimized(); },
+                2000);
+            qInfo("the window manager %s the window", minimised ? "minimised" : "kept");
+        }
+        // Openbox minimises the main window along with it: then it is not there to click.
+        if (way == WayBack::ClickMain && x11test::hiddenByWindowManager(*main)) {
+            qInfo("the window manager minimised the main window too");
+            way = WayBack::ActivateMain;
+        }
+        QVERIFY(goBack(*main, way));
         QTRY_VERIFY_WITH_TIMEOUT(!x11test::hiddenByWindowManager(*window) &&
                                      !window->isMinimized() && window->isVisible(),
                                  5000);
         QCOMPARE(QApplication::activeModalWidget(), window);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 5000);
+        // The keyboard reaches it: the window manager and the X server agree.
+        QTRY_COMPARE_WITH_TIMEOUT(x11test::activeWindow(), window->winId(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(x11test::inputFocus(), window->winId(), 5000);
+        if (auto* typed = window->findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+            QVERIFY(x11test::typeText(QStringLiteral("12")));
+            QTRY_COMPARE_WITH_TIMEOUT(typed->text(), QStringLiteral("12"), 5000);
+        }
         checked = true;
     });
     QVERIFY(checked);

@@ -2,6 +2,7 @@
 
 #include "x11_desktop.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QStringList>
 
@@ -41,6 +42,64 @@ bool requestActivation(const QWidget& window)
 {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("windowactivate"), QString::number(window.winId())});
+}
+
+bool requestClose(const QWidget& window)
+{
+    return run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), hexId(window)});
+}
+
+namespace {
+
+// xdotool's words for moving the pointer to a point; the X server takes what follows in the
+// same command only after the move.
+QStringList pointerTo(QPoint global)
+{
+    const QPoint device = global * qApp->devicePixelRatio();
+    return {QStringLiteral("mousemove"), QString::number(device.x()), QString::number(device.y())};
+}
+
+} // namespace
+
+bool movePointer(QPoint global)
+{
+    return run(QStringLiteral("xdotool"), pointerTo(global));
+}
+
+bool clickAt(QPoint global)
+{
+    return run(QStringLiteral("xdotool"),
+               pointerTo(global) << QStringLiteral("click") << QStringLiteral("1"));
+}
+
+bool typeText(const QString& text)
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
+}
+
+WId activeWindow()
+{
+    // "window id # 0x1200007", or "window id # 0x0" for none.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("-notype"),
+                 QStringLiteral("_NET_ACTIVE_WINDOW")});
+    if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0)
+        return 0;
+    return QString::fromLatin1(xprop.readAllStandardOutput())
+        .section(u'#', 1)
+        .trimmed()
+        .section(u',', 0, 0)
+        .toULongLong(nullptr, 0);
+}
+
+WId inputFocus()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!xdotool.waitForFinished(5000) || xdotool.exitCode() != 0)
+        return 0;
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed().toULongLong();
 }
 
 std::optional<WId> transientFor(const QWidget& window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,20 @@ bool requestMinimise(const QWidget& window, MinimiseRequest how);
 
 // Asks the window manager to activate the window (_NET_ACTIVE_WINDOW), as a task bar does.
 bool requestActivation(const QWidget& window);
+
+// Asks the window manager to close the window (_NET_CLOSE_WINDOW), as its close button does.
+bool requestClose(const QWidget& window);
+
+// The user's own input through the X server: the pointer moved to a point of the screen (in
+// device-independent pixels) and clicked there, keys typed into whatever has the focus.
+bool movePointer(QPoint global);
+bool clickAt(QPoint global);
+bool typeText(const QString& text);
+
+// The window the window manager calls active (_NET_ACTIVE_WINDOW) and the X server's input
+// focus; 0 for none.
+WId activeWindow();
+WId inputFocus();
 
 // The window the window manager keeps this one above (WM_TRANSIENT_FOR), or nothing.
 std::optional<WId> transientFor(const QWidget& window);

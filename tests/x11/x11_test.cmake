@@ -1,11 +1,16 @@
 # Tests on a real X server with a window manager: what a pupil's desktop shows, which the
 # offscreen platform cannot (frames, title bars, the pixels on the screen).
-#   hakaridon_add_x11_test(name SOURCES ... [LIBRARIES ...] [SCREEN WxHxD] [ENVIRONMENT ...])
-# registers a Qt Test program that run_on_x11 starts on a private Xvfb with openbox.
+#   hakaridon_add_x11_test(name SOURCES ... [LIBRARIES ...] [SCREEN WxHxD] [ENVIRONMENT ...]
+#                          [EVERY_WINDOW_MANAGER])
+# registers a Qt Test program that run_on_x11 starts on a private Xvfb with openbox. A test
+# whose outcome depends on the window manager says EVERY_WINDOW_MANAGER and runs once under
+# each of hakaridon_window_managers, as name_openbox, name_metacity, name_xfwm4.
 set(HAKARIDON_RUN_ON_X11 ${CMAKE_CURRENT_LIST_DIR}/run_on_x11)
+set(hakaridon_window_managers openbox metacity xfwm4)
 
 function(hakaridon_add_x11_test name)
-  cmake_parse_arguments(ARG "" "SCREEN" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "EVERY_WINDOW_MANAGER" "SCREEN" "SOURCES;LIBRARIES;ENVIRONMENT"
+    ${ARGN})
   qt_add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test hakaridon_x11_test_support ${ARG_LIBRARIES}
     hakaridon_warnings)
@@ -13,10 +18,22 @@ function(hakaridon_add_x11_test name)
   if(ARG_SCREEN)
     set(screen --screen ${ARG_SCREEN})
   endif()
-  add_test(NAME ${name} COMMAND ${HAKARIDON_RUN_ON_X11} ${screen} $<TARGET_FILE:${name}>)
+  set(window_managers openbox)
+  if(ARG_EVERY_WINDOW_MANAGER)
+    set(window_managers ${hakaridon_window_managers})
+  endif()
   # The wrapper ends the program after X11_TEST_TIME_LIMIT seconds and then stops its desktop;
   # ctest's own limit, the suite's, lies above that.
   math(EXPR limit "${hakaridon_test_timeout} - 20")
-  set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT ${hakaridon_test_timeout}
-    ENVIRONMENT "X11_TEST_TIME_LIMIT=${limit};${ARG_ENVIRONMENT}")
+  foreach(window_manager ${window_managers})
+    set(test ${name})
+    if(ARG_EVERY_WINDOW_MANAGER)
+      set(test ${name}_${window_manager})
+    endif()
+    add_test(NAME ${test} COMMAND ${HAKARIDON_RUN_ON_X11} ${screen}
+      --window-manager ${window_manager} $<TARGET_FILE:${name}>)
+    set_tests_properties(${test} PROPERTIES LABELS "x11;${window_manager}"
+      TIMEOUT ${hakaridon_test_timeout}
+      ENVIRONMENT "X11_TEST_TIME_LIMIT=${limit};${ARG_ENVIRONMENT}")
+  endforeach()
 endfunction()

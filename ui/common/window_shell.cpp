@@ -43,6 +43,7 @@ QString WindowShell::showModal(WindowId id)
     // the stack stays the same while it is open.
     const std::size_t level = stack_.size();
     stack_.push_back({id, window, QString()});
+    window->installEventFilter(this);
 
     QEventLoop loop;
     connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -105,6 +106,19 @@ bool WindowShell::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mainWindow_ && event->type() == QEvent::WindowActivate)
         bringBackBlockingWindows();
+    // Window managers hand the focus of a window blocked by a modal one to the modal window,
+    // even while that one is minimised, so the main window is never activated then and the
+    // program would sit unreachable. A window minimised alone, without the main window, comes
+    // back at once; the state of the main window is known by then.
+    if (watched != mainWindow_ && event->type() == QEvent::WindowStateChange &&
+        static_cast<QWidget*>(watched)->isMinimized())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (mainWindow_ && !mainWindow_->isMinimized())
+                    bringBackBlockingWindows();
+            },
+            Qt::QueuedConnection);
     return false;
 }
 
