@@ -96,9 +96,9 @@ void MainKeyboardTest::arrowsMoveAsOnAGrid_data()
                                                           << "Image76";
     QTest::newRow("across the series row") << "Picture1" << true << "RR"
                                            << "Image77";
-    QTest::newRow("lutetium up to astatine, over period 7's gap") << "Picture1" << true
-                                                                  << "R" + QString(14, u'R') + "U"
-                                                                  << "Image61";
+    QTest::newRow("lutetium up to astatine, over period 7's gap")
+        << "Picture1" << true << "R" + QString(14, u'R') + "U"
+        << "Image61";
     QTest::newRow("actinium up to lanthanum") << "Picture2" << true << "RU"
                                               << "Image76";
     QTest::newRow("group 5 over period 7's gap to praseodymium") << "Command5" << true << "DDDD"
@@ -179,17 +179,19 @@ void MainKeyboardTest::leavingTheTable_data()
     QTest::addColumn<QString>("focused");
 
     const Qt::KeyboardModifiers none;
-    QTest::newRow("Escape back to the group button") << "Command16" << "DD" << Qt::Key_Escape
-                                                     << none << "Command16";
-    QTest::newRow("Escape back to the period button") << "Command20" << "RR" << Qt::Key_Escape
-                                                      << none << "Command20";
-    QTest::newRow("Tab on after the group button") << "Command16" << "DDR" << Qt::Key_Tab << none
-                                                   << "Command17";
+    QTest::newRow("Escape back to the group button")
+        << "Command16"
+        << "DD" << Qt::Key_Escape << none << "Command16";
+    QTest::newRow("Escape back to the period button")
+        << "Command20"
+        << "RR" << Qt::Key_Escape << none << "Command20";
+    QTest::newRow("Tab on after the group button") << "Command16"
+                                                   << "DDR" << Qt::Key_Tab << none << "Command17";
     QTest::newRow("Shift+Tab back before the group button")
-        << "Command16" << "D" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ShiftModifier)
-        << "Command15";
-    QTest::newRow("Tab on after the last period button") << "Command25" << "R" << Qt::Key_Tab
-                                                         << none << "Option1";
+        << "Command16"
+        << "D" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Command15";
+    QTest::newRow("Tab on after the last period button") << "Command25"
+                                                         << "R" << Qt::Key_Tab << none << "Option1";
 }
 
 void MainKeyboardTest::leavingTheTable()

@@ -60,8 +60,8 @@ void ScreenReader::onEvent(AtspiEvent* event, void* self)
 {
     auto* reader = static_cast<ScreenReader*>(self);
     reader->heard_.append({QString::fromUtf8(event->type), event->detail1,
-                           atspi_accessible_get_role(event->source, nullptr),
-                           nameOf(event->source), windowOf(event->source)});
+                           atspi_accessible_get_role(event->source, nullptr), nameOf(event->source),
+                           windowOf(event->source)});
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
@@ -152,8 +152,8 @@ bool ScreenReader::pressFirstAction(AtspiAccessible* object)
 
 bool typeKeys(const QStringList& keys)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys) ==
-           0;
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             QStringList{QStringLiteral("key")} + keys) == 0;
 }
 
 } // namespace x11test

@@ -14,7 +14,7 @@
 namespace x11test {
 
 struct HeardEvent {
-    QString type;   // "object:state-changed:focused", ...
+    QString type; // "object:state-changed:focused", ...
     int detail1;
     AtspiRole role; // of the source
     QString name;   // of the source

@@ -76,7 +76,8 @@ void X11ScreenReaderTest::init()
     QTRY_VERIFY_WITH_TIMEOUT((application_ = reader_->application(program_.processId())), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            AtspiAccessible* main = ScreenReader::window(application_, QStringLiteral("ハカリドン"));
+            AtspiAccessible* main =
+                ScreenReader::window(application_, QStringLiteral("ハカリドン"));
             const bool active = main && ScreenReader::hasState(main, ATSPI_STATE_ACTIVE);
             if (main)
                 g_object_unref(main);
@@ -100,12 +101,13 @@ void X11ScreenReaderTest::formulaAnnounced_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("spoken");
 
-    QTest::newRow("a tile pressed by Space") << QStringList{"keys Down space"}
-                                             << QStringList{" H×0,"};
-    QTest::newRow("two tiles pressed by Return") << QStringList{"keys Down Return", "keys Right Return"}
-                                                 << QStringList{" H×0,", " H×0, He×0,"};
-    QTest::newRow("Undo back to the start") << QStringList{"keys Down space", "press アンドゥ"}
-                                            << QStringList{" H×0,", "ハカリドン"};
+    QTest::newRow("a tile pressed by Space")
+        << QStringList{"keys Down space"} << QStringList{" H×0,"};
+    QTest::newRow("two tiles pressed by Return")
+        << QStringList{"keys Down Return", "keys Right Return"}
+        << QStringList{" H×0,", " H×0, He×0,"};
+    QTest::newRow("Undo back to the start")
+        << QStringList{"keys Down space", "press アンドゥ"} << QStringList{" H×0,", "ハカリドン"};
     QTest::newRow("Undo of the second")
         << QStringList{"keys Down space", "keys Down space", "press アンドゥ"}
         << QStringList{" H×0,", " H×0, Li×0,", " H×0,"};
@@ -142,12 +144,12 @@ void X11ScreenReaderTest::focusMovesThroughTheTable_data()
 
     QTest::newRow("down group 1") << QStringList{"Down", "Down"}
                                   << QStringList{"H 水素", "Li リチウム"};
-    QTest::newRow("across period 1 over the gap") << QStringList{"Down", "Right"}
-                                                  << QStringList{"H 水素", "He ヘリウム"};
-    QTest::newRow("Escape back to the button") << QStringList{"Down", "Escape"}
-                                               << QStringList{"H 水素", "1"};
-    QTest::newRow("Tab on to the next button") << QStringList{"Down", "Tab"}
-                                               << QStringList{"H 水素", "2"};
+    QTest::newRow("across period 1 over the gap")
+        << QStringList{"Down", "Right"} << QStringList{"H 水素", "He ヘリウム"};
+    QTest::newRow("Escape back to the button")
+        << QStringList{"Down", "Escape"} << QStringList{"H 水素", "1"};
+    QTest::newRow("Tab on to the next button")
+        << QStringList{"Down", "Tab"} << QStringList{"H 水素", "2"};
     QTest::newRow("down group 3 to the series toggles")
         << QStringList{"Tab", "Tab", "Down", "Down", "Down", "Down"}
         << QStringList{"Sc スカンジウム", "Y イットリウム", "ランタノイドの表示切り替え",
@@ -276,9 +278,8 @@ void X11ScreenReaderTest::returnPressesOk()
     open(path, title);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(!reader_->heard(focused).isEmpty() &&
-                                 reader_->heard(focused).last().window == title,
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !reader_->heard(focused).isEmpty() && reader_->heard(focused).last().window == title, 5000);
     QVERIFY(x11test::typeKeys({QStringLiteral("Return")}));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {

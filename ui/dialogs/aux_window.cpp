@@ -31,8 +31,9 @@ public:
 bool hasTabStop(const QWidget& window)
 {
     const QList<QWidget*> controls = window.findChildren<QWidget*>();
-    return std::any_of(controls.begin(), controls.end(),
-                       [](const QWidget* control) { return control->focusPolicy() & Qt::TabFocus; });
+    return std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
+        return control->focusPolicy() & Qt::TabFocus;
+    });
 }
 
 } // namespace

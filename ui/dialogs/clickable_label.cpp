@@ -35,13 +35,13 @@ private:
 void installLinkAccessibility()
 {
     // Labels that are not links keep Qt's own interface of a label.
-    QAccessible::installFactory([](const QString& className, QObject* object)
-                                    -> QAccessibleInterface* {
-        if (className != QLatin1String(ClickableLabel::staticMetaObject.className()))
-            return nullptr;
-        auto* label = static_cast<ClickableLabel*>(object);
-        return label->isLink() ? new LinkInterface(label) : nullptr;
-    });
+    QAccessible::installFactory(
+        [](const QString& className, QObject* object) -> QAccessibleInterface* {
+            if (className != QLatin1String(ClickableLabel::staticMetaObject.className()))
+                return nullptr;
+            auto* label = static_cast<ClickableLabel*>(object);
+            return label->isLink() ? new LinkInterface(label) : nullptr;
+        });
 }
 
 } // namespace

@@ -29,7 +29,6 @@ QWidget* makeLabel(const ControlSpec& spec, QWidget* parent)
     return label;
 }
 
-
 QWidget* makeTextBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);

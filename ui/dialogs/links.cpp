@@ -21,8 +21,7 @@ void onClick(QWidget* control, std::function<void()> action)
     else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
         label->makeLink();
         QObject::connect(label, &ClickableLabel::clicked, label, std::move(action));
-    }
-    else
+    } else
         Q_ASSERT_X(false, "onClick", "a control that cannot be clicked");
 }
 

@@ -17,16 +17,26 @@ constexpr int lastUpArrowButton = 21;
 constexpr std::array<CommandButtonEntry, groupCount + periodCount + 3> buttonTable = [] {
     std::array<CommandButtonEntry, groupCount + periodCount + 3> rows{};
     for (int group = 1; group <= groupCount; ++group)
-        rows[group - 1] = {
-            group,           numerals[group - 1], grid::columnLeft(group),   grid::groupButtonTop,
-            grid::cellWidth, grid::cellHeight,    group <= lastUpArrowButton,
-            Heading::Group,  group};
+        rows[group - 1] = {group,
+                           numerals[group - 1],
+                           grid::columnLeft(group),
+                           grid::groupButtonTop,
+                           grid::cellWidth,
+                           grid::cellHeight,
+                           group <= lastUpArrowButton,
+                           Heading::Group,
+                           group};
     for (int period = 1; period <= periodCount; ++period) {
         const int number = firstPeriodButton + period - 1;
-        rows[number - 1] = {
-            number,          numerals[period - 1], grid::periodButtonLeft,     grid::rowTop(period),
-            grid::cellWidth, grid::cellHeight,     number <= lastUpArrowButton,
-            Heading::Period, period};
+        rows[number - 1] = {number,
+                            numerals[period - 1],
+                            grid::periodButtonLeft,
+                            grid::rowTop(period),
+                            grid::cellWidth,
+                            grid::cellHeight,
+                            number <= lastUpArrowButton,
+                            Heading::Period,
+                            period};
     }
     rows[25] = {undoButton, "アンドゥ", 4320, 3120, 1095, 270, false};
     rows[26] = {clearButton, "クリヤー", 5400, 3120, 1095, 270, false};

@@ -170,11 +170,14 @@ void TableKeyboard::leaveTable(const Cell& from, QKeyEvent* tab)
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-const TableKeyboard::Cell* TableKeyboard::nearest(Line line, int number, int after,
-                                                  int step) const
+const TableKeyboard::Cell* TableKeyboard::nearest(Line line, int number, int after, int step) const
 {
-    const auto along = [line](const Cell& cell) { return line == Line::Row ? cell.column : cell.row; };
-    const auto across = [line](const Cell& cell) { return line == Line::Row ? cell.row : cell.column; };
+    const auto along = [line](const Cell& cell) {
+        return line == Line::Row ? cell.column : cell.row;
+    };
+    const auto across = [line](const Cell& cell) {
+        return line == Line::Row ? cell.row : cell.column;
+    };
     const Cell* best = nullptr;
     for (const Cell& cell : cells_) {
         const int distance = (along(cell) - after) * step;
