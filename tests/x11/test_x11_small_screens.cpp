@@ -1,7 +1,9 @@
 // Every window, frame and title bar included, lies within the screen's available area, on
 // small screens and at a scale factor of 2 too: where a window's stored place fits, the
 // window keeps it; otherwise it moves just enough, and the auxiliary windows move with the
-// main window. Registered once per screen (see CMakeLists.txt).
+// main window. A window larger than the area (at a scale of 2 on 640 x 480 or 800 x 600)
+// starts at its top-left corner, so that its title bar and menu stay within reach.
+// Registered once per screen (see CMakeLists.txt).
 #include "x11_desktop.h"
 
 #include "app/start_up.h"
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using widgets::WindowId;
@@ -20,10 +23,20 @@ Q_DECLARE_METATYPE(WindowId)
 
 namespace {
 
-QRect frameOf(QWidget& window)
+// The window manager gives the frame in the screen's pixels, the window's geometry is in
+// device-independent ones.
+QMargins frameMargins(const QWidget& window)
 {
-    const std::optional<QMargins> extents = x11test::frameExtents(window);
-    return window.geometry().marginsAdded(extents.value_or(QMargins()));
+    const QMargins pixels = x11test::frameExtents(window).value_or(QMargins());
+    const qreal ratio = window.devicePixelRatioF();
+    const auto independent = [ratio](int length) { return int(std::ceil(length / ratio)); };
+    return {independent(pixels.left()), independent(pixels.top()), independent(pixels.right()),
+            independent(pixels.bottom())};
+}
+
+QRect frameOf(const QWidget& window)
+{
+    return window.geometry().marginsAdded(frameMargins(window));
 }
 
 // Where a window is stored to open, before anything moves it.
@@ -31,6 +44,21 @@ QRect storedPlace(widgets::WindowShell& shell, WindowId id)
 {
     const std::unique_ptr<QWidget> window(app::createWindow(shell, id, nullptr));
     return window->geometry();
+}
+
+// Along one axis: a frame that fits the area lies within it; a longer one starts where the
+// area starts, so that its title bar and menu stay within reach.
+bool reachable(int start, int length, int areaStart, int areaLength)
+{
+    if (length <= areaLength)
+        return start >= areaStart && start + length <= areaStart + areaLength;
+    return start == areaStart;
+}
+
+bool reachable(const QRect& frame, const QRect& area)
+{
+    return reachable(frame.x(), frame.width(), area.x(), area.width()) &&
+           reachable(frame.y(), frame.height(), area.y(), area.height());
 }
 
 QString describe(const QRect& rect)
@@ -91,14 +119,14 @@ void X11SmallScreensTest::windowFits()
     testsupport::through(*program, path, [&](QWidget* open) {
         QVERIFY(x11test::waitUntilFramed(*open));
         // The first appearance may still move it once its frame is known.
-        QTRY_VERIFY2_WITH_TIMEOUT(area_.contains(frameOf(*open)),
+        QTRY_VERIFY2_WITH_TIMEOUT(reachable(frameOf(*open), area_),
                                   qPrintable(QStringLiteral("the frame %1 leaves the area %2")
                                                  .arg(describe(frameOf(*open)), describe(area_))),
                                   5000);
         // Where it fits at its stored place, beside the main window, it stays there.
         const QPoint mainMoved = main->geometry().topLeft() - mainStored.topLeft();
         const QRect expected = window == WindowId::Main ? mainStored : stored.translated(mainMoved);
-        const QMargins frame = x11test::frameExtents(*open).value_or(QMargins());
+        const QMargins frame = frameMargins(*open);
         if (area_.contains(expected.marginsAdded(frame)))
             QCOMPARE(open->geometry(), expected);
         checked = true;
