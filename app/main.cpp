@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/display_scale.h"
+#include "app/memory_limit.h"
 #include "app/start_up.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@ int main(int argc, char* argv[])
     // Before the application object, which would need a display and take Qt's own options.
     if (const std::optional<int> status = app::answerCommandLine(argc, argv))
         return *status;
+    if (const std::optional<int> status = app::settleDisplayScale())
+        return *status;
     if (const std::optional<int> status = app::prepareDisplay())
         return *status;
     app::useProgramFonts();
@@ -18,6 +22,8 @@ int main(int argc, char* argv[])
         const app::DisplayFailureGuard guard;
         return std::make_unique<QApplication>(argc, argv);
     }();
+    if (const std::optional<int> status = app::refuseTightMemoryLimit())
+        return *status;
     const auto shell = app::startProgram();
     return application->exec();
 }

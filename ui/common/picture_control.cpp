@@ -50,20 +50,28 @@ QPixmap PictureControl::rendered(qreal ratio) const
 {
     if (ratio == 1 && drawnAtBuild_.size() == size())
         return QPixmap::fromImage(drawnAtBuild_, Qt::NoFormatConversion);
-    QPixmap pixmap(size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    // Drawn on an image, which, unlike a pixmap, says when its pixels could not be allocated
+    // (at a huge scale, under a memory limit): the picture is then left out.
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     drawing_(painter, size());
-    return pixmap;
+    painter.end();
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
     if (!drawing_)
         return;
+    const QPixmap shown = picture();
+    if (shown.isNull())
+        return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture());
+    painter.drawPixmap(0, 0, shown);
     if (hasFocus()) {
         // Red shows on the light and the dark plates alike.
         painter.setPen(QPen(pictures::colours::red, 2));
