@@ -24,6 +24,12 @@ in its window.
   DISPLAY, WAYLAND_DISPLAY  ウインドウを開く画面 / the display to open the window on
   QT_QPA_PLATFORM           xcb か wayland を選びます / choose xcb or wayland
   QT_SCALE_FACTOR           ウインドウの拡大率（例 1.5）/ enlarge the windows, e.g. 1.5
+  QT_SCREEN_SCALE_FACTORS   画面ごとの拡大率 / the factor of each screen
+  QT_FONT_DPI               文字の解像度（96 で等倍）/ the font resolution, 96 for 1
+  拡大率は 0.5 から 12 まで（QT_SCALE_FACTOR × 画面の拡大率）。
+  The windows scale from 0.5 to 12 (QT_SCALE_FACTOR times the screen's factor);
+  a value that is no number above 0 is refused (exit status 2), others outside
+  the range are brought into it with a warning.
 )";
 
 bool asksForHelp(std::string_view argument)

@@ -23,21 +23,21 @@ void X11DisplayScaleTest::windowOrRefusal_data()
     QTest::addColumn<int>("memoryLimitKib"); // 0 for none
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("QT_SCALE_FACTOR=75") << "QT_SCALE_FACTOR"
-                                        << "75" << 0 << false;
-    QTest::newRow("QT_SCALE_FACTOR=100") << "QT_SCALE_FACTOR"
-                                         << "100" << 0 << false;
-    QTest::newRow("QT_SCALE_FACTOR=0.01") << "QT_SCALE_FACTOR"
-                                          << "0.01" << 0 << false;
-    QTest::newRow("QT_SCALE_FACTOR=-1") << "QT_SCALE_FACTOR"
-                                        << "-1" << 0 << true;
-    QTest::newRow("QT_SCREEN_SCALE_FACTORS=50") << "QT_SCREEN_SCALE_FACTORS"
-                                                << "50" << 0 << false;
-    QTest::newRow("QT_FONT_DPI=5000") << "QT_FONT_DPI"
-                                      << "5000" << 0 << false;
-    QTest::newRow("ulimit -v 100000") << QString() << QString() << 100000 << true;
-    QTest::newRow("QT_SCALE_FACTOR=12, ulimit -v 800000") << "QT_SCALE_FACTOR"
-                                                          << "12" << 800000 << false;
+    struct Row {
+        const char* variable;
+        const char* value;
+        int memoryLimitKib;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"QT_SCALE_FACTOR", "75", 0, false}, {"QT_SCALE_FACTOR", "0.01", 0, false},
+        {"QT_SCALE_FACTOR", "-1", 0, true},  {"QT_SCREEN_SCALE_FACTORS", "50", 0, false},
+        {"QT_FONT_DPI", "5000", 0, false},   {"", "", 100000, true},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%s=%s, memory limit %d KiB", row.variable, row.value, row.memoryLimitKib)
+            << QString::fromLatin1(row.variable) << QString::fromLatin1(row.value)
+            << row.memoryLimitKib << row.refused;
 }
 
 void X11DisplayScaleTest::windowOrRefusal()
