@@ -203,7 +203,6 @@ def main():
     try:
         xvfb = environment("xcb", display)
         row("start-up, Xvfb (-noreset)", alternate(runs, lambda n: first_frame_ms(n, xvfb)), "ms", 1.3)
-        message_boxes(runs, xvfb, "Xvfb", with_instructions=False)
     finally:
         server.terminate()
         server.wait()
@@ -221,6 +220,12 @@ def main():
     print(f"{'open and close Form5':<34} {form5_us:>12.1f} us {form5_ir / 1e3:>10.1f} k instructions")
     print(f"{'  its first opening':<34} {first_us:>12.1f} us")
     message_boxes(runs, offscreen, "offscreen", with_instructions=True)
+    server, display = start_xvfb()
+    try:
+        message_boxes(runs, environment("xcb", display), "Xvfb", with_instructions=False)
+    finally:
+        server.terminate()
+        server.wait()
 
 
 if __name__ == "__main__":
