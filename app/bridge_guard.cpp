@@ -34,9 +34,10 @@ public:
     // handler, so the guard takes its place once that handler has returned.
     void accessibilityActiveChanged(bool active) override
     {
-        if (active)
-            QMetaObject::invokeMethod(
-                this, [this] { takeOver(); }, Qt::QueuedConnection);
+        if (active) {
+            const auto takeOverLater = [this] { takeOver(); };
+            QMetaObject::invokeMethod(this, takeOverLater, Qt::QueuedConnection);
+        }
     }
 
     QString introspect(const QString& path) const override

@@ -62,8 +62,8 @@ void sample(qint64 seconds, int actions)
 {
     QFile file(QStringLiteral("/proc/self/status"));
     const QByteArray status = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    std::printf("%lld %ld %ld %ld %d\n", static_cast<long long>(seconds), statusKib(status, "VmRSS"),
-                statusKib(status, "RssAnon"), heapInUseKib(), actions);
+    std::printf("%lld %ld %ld %ld %d\n", static_cast<long long>(seconds),
+                statusKib(status, "VmRSS"), statusKib(status, "RssAnon"), heapInUseKib(), actions);
     std::fflush(stdout);
 }
 

@@ -2,11 +2,11 @@
 // it is shown: a long total is thousands of lines, and a box resized after the window manager
 // has framed it may be framed at the wrong size.
 #include "app/start_up.h"
-#include "ui/common/window_shell.h"
 #include "chem/element_catalogue.h"
 #include "chem/formula_accumulator.h"
 #include "ui/common/message_box.h"
 #include "ui/common/message_text.h"
+#include "ui/common/window_shell.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -69,15 +69,16 @@ void MessageBoxTest::breaksItsTextOnceAndKeepsItsSize_data()
     QTest::newRow("caution") << QStringLiteral("数字を入力してください")
                              << widgets::MessageIcon::Information;
     for (int entries : {1, 100, 1000, 10000})
-        QTest::addRow("total of %d entries", entries) << totalOf(entries)
-                                                      << widgets::MessageIcon::None;
+        QTest::addRow("total of %d entries", entries)
+            << totalOf(entries) << widgets::MessageIcon::None;
 }
 
 void MessageBoxTest::breaksItsTextOnceAndKeepsItsSize()
 {
     QFETCH(QString, text);
     QFETCH(widgets::MessageIcon, icon);
-    widgets::MessageBox box(icon, QStringLiteral("総質量"), text, shell_->window(widgets::WindowId::Main));
+    widgets::MessageBox box(icon, QStringLiteral("総質量"), text,
+                            shell_->window(widgets::WindowId::Main));
     auto* lines = box.findChild<widgets::MessageText*>();
     QVERIFY(lines);
     QSignalSpy broken(lines, &widgets::MessageText::linesBroken);
@@ -103,8 +104,8 @@ void MessageBoxTest::breaksItsTextOnceAndKeepsItsSize()
     QCOMPARE(box.size(), shown);
     QCOMPARE(resizes.count, 0);
     QVERIFY(box.okButton()->isVisible());
-    QVERIFY(box.rect().contains(QRect(box.okButton()->mapTo(&box, QPoint()),
-                                      box.okButton()->size())));
+    QVERIFY(
+        box.rect().contains(QRect(box.okButton()->mapTo(&box, QPoint()), box.okButton()->size())));
     box.okButton()->click();
     QVERIFY(!box.isVisible());
 }

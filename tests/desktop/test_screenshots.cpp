@@ -62,9 +62,9 @@ void ScreenshotsTest::docsShowTheMainWindow()
     const auto compare = [](const QImage& image, const QString& name) {
         const QImage expected = committed(name);
         QVERIFY2(!expected.isNull(), qPrintable("docs/" + name + suffix + ".png is missing"));
-        QVERIFY2(image == expected, qPrintable("docs/" + name + suffix + ".png: " +
-                                               difference(image, expected) +
-                                               "; make the pictures anew with the snapshot tool"));
+        QVERIFY2(image == expected,
+                 qPrintable("docs/" + name + suffix + ".png: " + difference(image, expected) +
+                            "; make the pictures anew with the snapshot tool"));
     };
     compare(shown(form1), QStringLiteral("form1"));
     for (const char* blankCell : {"Image75", "Image74"})

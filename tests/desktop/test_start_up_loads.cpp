@@ -55,11 +55,10 @@ void StartUpLoadsTest::extensionIconIsQtsOwn()
     for (const int size : {16, 32})
         for (const qreal ratio : {1.0, 2.0}) {
             const QSize pixels(size, size);
-            const QImage own =
-                QApplication::style()
-                    ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
-                    .pixmap(pixels, ratio)
-                    .toImage();
+            const QImage own = QApplication::style()
+                                   ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                   .pixmap(pixels, ratio)
+                                   .toImage();
             QVERIFY(!own.isNull());
             QCOMPARE(own, qts->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
                               .pixmap(pixels, ratio)

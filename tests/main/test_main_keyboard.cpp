@@ -96,9 +96,9 @@ void MainKeyboardTest::arrowsMoveAsOnAGrid_data()
                                                           << "Image76";
     QTest::newRow("across the series row") << "Picture1" << true << "RR"
                                            << "Image77";
+    const QString toLutetiumThenUp = "R" + QString(14, u'R') + "U";
     QTest::newRow("lutetium up to astatine, over period 7's gap")
-        << "Picture1" << true << "R" + QString(14, u'R') + "U"
-        << "Image61";
+        << "Picture1" << true << toLutetiumThenUp << "Image61";
     QTest::newRow("actinium up to lanthanum") << "Picture2" << true << "RU"
                                               << "Image76";
     QTest::newRow("group 5 over period 7's gap to praseodymium") << "Command5" << true << "DDDD"

@@ -368,8 +368,7 @@ void MainLayoutTest::framesLightGrey()
     REQUIRE_FOUND(frame, program->control(name));
     const QImage window = program->mainWindow()->grab().toImage();
     const QPoint origin = frame->mapTo(program->mainWindow(), QPoint());
-    const QRect inside =
-        frame->rect().adjusted(4, frame->fontMetrics().height() + 2, -4, -4);
+    const QRect inside = frame->rect().adjusted(4, frame->fontMetrics().height() + 2, -4, -4);
     int seen = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {

@@ -52,7 +52,10 @@ void closeAsUser(QWidget* window, bool byFrame)
 // Below the program's style: the palettes that reach the style that draws.
 class PaletteRecorder : public QProxyStyle {
 public:
-    PaletteRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    PaletteRecorder()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override

@@ -2,9 +2,9 @@
 
 #include "ui/common/window_shell.h"
 
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -197,7 +197,8 @@ QString outcomeOf(widgets::WindowShell& shell, QWidget* window, const QString& c
                     if (auto* box = qobject_cast<widgets::MessageBox*>(modal)) {
                         const SeenMessage shown = answer(box);
                         seen << message(shown.text, shown.title) +
-                                    (shown.icon == widgets::MessageIcon::None ? "" : " with an icon");
+                                    (shown.icon == widgets::MessageIcon::None ? ""
+                                                                              : " with an icon");
                     } else {
                         openedName = modal->objectName();
                         depth = shell.openAuxiliaryCount();

@@ -96,7 +96,8 @@ void addMessages()
     QTest::newRow("Caution") << QStringLiteral("数字を入力してください")
                              << QStringLiteral("Caution");
     QTest::newRow("HELP")
-        << QStringLiteral("ここを押すと倍率設定ウインドウが出ます。（入力は数字だけでおねがいします）")
+        << QStringLiteral(
+               "ここを押すと倍率設定ウインドウが出ます。（入力は数字だけでおねがいします）")
         << QStringLiteral("HELP");
 }
 

@@ -46,7 +46,8 @@ bool requestActivation(const QWidget& window)
 
 bool requestClose(const QWidget& window)
 {
-    return run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), hexId(window)});
+    return run(QStringLiteral("wmctrl"),
+               {QStringLiteral("-i"), QStringLiteral("-c"), hexId(window)});
 }
 
 namespace {
@@ -68,8 +69,8 @@ bool movePointer(QPoint global)
 
 bool clickAt(QPoint global)
 {
-    return run(QStringLiteral("xdotool"),
-               pointerTo(global) << QStringLiteral("click") << QStringLiteral("1"));
+    return run(QStringLiteral("xdotool"), pointerTo(global)
+                                              << QStringLiteral("click") << QStringLiteral("1"));
 }
 
 bool typeText(const QString& text)
@@ -81,9 +82,8 @@ WId activeWindow()
 {
     // "window id # 0x1200007", or "window id # 0x0" for none.
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("-notype"),
-                 QStringLiteral("_NET_ACTIVE_WINDOW")});
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                          QStringLiteral("_NET_ACTIVE_WINDOW")});
     if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0)
         return 0;
     return QString::fromLatin1(xprop.readAllStandardOutput())

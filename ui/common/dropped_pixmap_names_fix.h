@@ -33,8 +33,7 @@ public:
     QPalette shared(const QPalette& palette) const;
 
 private:
-    template <typename Draw>
-    void withSharedPalette(const QStyleOption* option, Draw draw) const;
+    template <typename Draw> void withSharedPalette(const QStyleOption* option, Draw draw) const;
 
     mutable QList<QPalette> palettes_;
 };

@@ -17,8 +17,7 @@ QIcon DeferredExtensionIconStyle::standardIcon(StandardPixmap icon, const QStyle
     QStyleOption direction;
     direction.direction = option ? option->direction : QGuiApplication::layoutDirection();
     return QIcon(new DeferredIconEngine([base = QPointer<QStyle>(baseStyle()), direction] {
-        return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton, &direction)
-                    : QIcon();
+        return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton, &direction) : QIcon();
     }));
 }
 

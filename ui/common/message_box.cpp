@@ -29,8 +29,7 @@ constexpr int widestUnbroken = 500;
 
 } // namespace
 
-MessageBox::MessageBox(MessageIcon icon, const QString& title, const QString& text,
-                       QWidget* parent)
+MessageBox::MessageBox(MessageIcon icon, const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent, Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , icon_(icon)

@@ -24,7 +24,7 @@ public:
 
 protected:
     bool isPressable() const override { return picture()->isPressable(); }
-    void press() override { emit picture()->clicked(); }
+    void press() override { Q_EMIT picture()->clicked(); }
 
 private:
     PictureControl* picture() const { return static_cast<PictureControl*>(widget()); }

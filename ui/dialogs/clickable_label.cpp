@@ -26,7 +26,7 @@ public:
 
 protected:
     bool isPressable() const override { return label()->isLink(); }
-    void press() override { emit label()->clicked(); }
+    void press() override { Q_EMIT label()->clicked(); }
 
 private:
     ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
