@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fails, naming the files, when a C++ source of the tree is not as clang-format and the
+# tree's .clang-format would write it.
+#   check_format.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+mapfile -d '' files < <(find . \( -path './build*' -o -path ./.git \) -prune -o \
+                               \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+((${#files[@]})) || { echo "no C++ source found under $1"; exit 1; }
+unformatted=()
+for file in "${files[@]}"; do
+    clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done
+if ((${#unformatted[@]})); then
+    echo "Not formatted as .clang-format says (clang-format -i FILE mends each):"
+    printf '  %s\n' "${unformatted[@]}"
+    exit 1
+fi
+echo "${#files[@]} files formatted as .clang-format says ($(clang-format --version))"
