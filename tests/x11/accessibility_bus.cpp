@@ -167,6 +167,11 @@ int ProgramOnAccessibilityBus::childCount(const QString& path) const
                : -1;
 }
 
+QStringList ProgramOnAccessibilityBus::children(const QString& path) const
+{
+    return objectPaths(call(path, accessible, QStringLiteral("GetChildren")));
+}
+
 std::optional<QString> ProgramOnAccessibilityBus::find(const QString& name,
                                                        const QString& under) const
 {
@@ -175,7 +180,7 @@ std::optional<QString> ProgramOnAccessibilityBus::find(const QString& name,
                                     QStringLiteral("Get"), {accessible, QStringLiteral("Name")});
     if (reply.arguments().value(0).value<QDBusVariant>().variant().toString() == name)
         found = under;
-    for (const QString& child : objectPaths(call(under, accessible, QStringLiteral("GetChildren"))))
+    for (const QString& child : children(under))
         if (const auto deeper = find(name, child))
             found = deeper;
     return found;

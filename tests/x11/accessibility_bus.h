@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -34,6 +35,8 @@ public:
     QString mainWindowPath() const;
     // The path of the last object of that accessible name in the tree under path, or nothing.
     std::optional<QString> find(const QString& name, const QString& under) const;
+    // The paths of the children of the object at path.
+    QStringList children(const QString& path) const;
     int childCount(const QString& path) const;
     // Where a screen reader's library (libatspi) finds the accessibility bus: its
     // AT_SPI_BUS_ADDRESS. Empty until start() has started the buses.

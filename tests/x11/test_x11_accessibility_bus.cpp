@@ -4,6 +4,7 @@
 #include "accessibility_bus.h"
 
 #include <QDBusVariant>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using x11test::rootPath;
@@ -28,8 +29,12 @@ private slots:
     void openingActionAnsweredAtOnce();
     void describedCallAnswered_data();
     void describedCallAnswered();
+    void everyDescribedCallAnswered();
 
 private:
+    // As a screen reader opens it, with the action of the main window's control.
+    void openMultiplierInput();
+
     x11test::ProgramOnAccessibilityBus program_;
 };
 
@@ -39,6 +44,16 @@ void X11AccessibilityBusTest::init()
     program_.stop();
     const QString failure = program_.start(QStringLiteral(HAKARIDON_PROGRAM));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void X11AccessibilityBusTest::openMultiplierInput()
+{
+    const auto opener =
+        program_.find(QStringLiteral("倍率入力ウインドゥを開く"), program_.mainWindowPath());
+    QVERIFY(opener);
+    const int windowsBefore = program_.childCount(rootPath);
+    program_.call(*opener, action, QStringLiteral("DoAction"), {0});
+    QTRY_VERIFY_WITH_TIMEOUT(program_.childCount(rootPath) > windowsBefore, 5000);
 }
 
 void X11AccessibilityBusTest::malformedCallAnswered_data()
@@ -163,10 +178,7 @@ void X11AccessibilityBusTest::describedCallAnswered()
 
     QString path = rootPath;
     if (!object.isEmpty()) {
-        const auto opener =
-            program_.find(QStringLiteral("倍率入力ウインドゥを開く"), program_.mainWindowPath());
-        QVERIFY(opener);
-        program_.call(*opener, action, QStringLiteral("DoAction"), {0});
+        openMultiplierInput();
         QTRY_VERIFY_WITH_TIMEOUT(program_.find(object, rootPath).has_value(), 5000);
         path = *program_.find(object, rootPath);
     }
@@ -175,6 +187,98 @@ void X11AccessibilityBusTest::describedCallAnswered()
              qPrintable(answer.errorName() + u' ' + answer.errorMessage()));
     QVERIFY2(answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply"),
              "no answer");
+}
+
+namespace {
+
+// A described call with the plainest arguments its signature takes.
+struct DescribedCall {
+    QString interface;
+    QString member;
+    QVariantList arguments;
+};
+
+QVariant plainArgument(QChar type)
+{
+    switch (type.unicode()) {
+    case 'i':
+        return 0;
+    case 'u':
+        return 0u;
+    case 'n':
+        return QVariant::fromValue(short(0));
+    case 'd':
+        return 0.0;
+    case 'b':
+        return false;
+    case 's':
+        return QString();
+    default:
+        return QVariant::fromValue(QDBusVariant(0));
+    }
+}
+
+// Every method an object's description names, and a Get of every property.
+QList<DescribedCall> describedCalls(const QString& introspection)
+{
+    QList<DescribedCall> calls;
+    QXmlStreamReader xml(introspection);
+    QString interface;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.attributes().value(QLatin1String("name")).toString();
+        if (xml.name() == u"interface")
+            interface = name;
+        else if (xml.name() == u"method")
+            calls.append({interface, name, {}});
+        else if (xml.name() == u"property")
+            calls.append({properties, QStringLiteral("Get"), {interface, name}});
+        else if (xml.name() == u"arg" &&
+                 xml.attributes().value(QLatin1String("direction")) != u"out")
+            calls.last().arguments.append(
+                plainArgument(xml.attributes().value(QLatin1String("type")).at(0)));
+    }
+    return calls;
+}
+
+} // namespace
+
+// A screen reader may make any call that the bridge describes, on any object of the main
+// window and of the multiplier input window with its text box: each is answered, by the
+// bridge or with an error. The actions are left out: they press the buttons.
+void X11AccessibilityBusTest::everyDescribedCallAnswered()
+{
+    openMultiplierInput();
+    // One object of each kind: objects with the same interfaces share one description.
+    QHash<QString, QString> objectOfKind;
+    QStringList waiting{rootPath};
+    while (!waiting.isEmpty()) {
+        const QString path = waiting.takeFirst();
+        const QDBusMessage description =
+            program_.call(path, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                          QStringLiteral("Introspect"));
+        objectOfKind.insert(description.arguments().value(0).toString(), path);
+        waiting += program_.children(path);
+    }
+    QStringList unanswered;
+    int calls = 0;
+    for (auto kind = objectOfKind.cbegin(); kind != objectOfKind.cend(); ++kind) {
+        for (const DescribedCall& call : describedCalls(kind.key())) {
+            if (call.interface == action && call.member == u"DoAction")
+                continue;
+            ++calls;
+            const QDBusMessage answer =
+                program_.call(kind.value(), call.interface, call.member, call.arguments, 2000);
+            if (answer.errorName() == u"org.freedesktop.DBus.Error.NoReply")
+                unanswered << call.interface + u'.' + call.member +
+                                  (call.member == u"Get" ? u' ' + call.arguments.value(1).toString()
+                                                         : QString());
+        }
+    }
+    QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(u", ")));
+    QVERIFY(calls > 50);
+    QVERIFY(program_.running());
 }
 
 QTEST_MAIN(X11AccessibilityBusTest)
