@@ -39,6 +39,11 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     // Lets a Wayland task bar find the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.hakaridon.Hakaridon"));
     QPixmapCache::setCacheLimit(pictureCacheKib);
+    // The shell asks for an opened window's native window before showing it; by default Qt
+    // would then make the opener's controls native windows too, and those keep the pointer of
+    // whatever they last showed: the upward arrow of the control that opened the window, after
+    // it has closed.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QStyle* style = new widgets::FrameLineStyle;
     if constexpr (widgets::imageReaderLoadsEveryPlugin)
         style = new widgets::DeferredExtensionIconStyle(style);
