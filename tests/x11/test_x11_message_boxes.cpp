@@ -107,8 +107,10 @@ class X11MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+#ifndef SIZES_ONLY
     void titleShowsWhole_data();
     void titleShowsWhole();
+#endif
     void textShowsWholeAtEveryOpening_data() { addMessages(); }
     void textShowsWholeAtEveryOpening();
     void longTotalFitsTheScreen();
@@ -141,6 +143,7 @@ int X11MessageBoxTest::titlePixels(const QString& text, const QString& title)
     return pixels;
 }
 
+#ifndef SIZES_ONLY
 void X11MessageBoxTest::titleShowsWhole_data()
 {
     addMessages();
@@ -157,6 +160,7 @@ void X11MessageBoxTest::titleShowsWhole()
     QVERIFY2(whole > 0, "no title bar seen");
     QCOMPARE(shown, whole);
 }
+#endif
 
 void X11MessageBoxTest::textShowsWholeAtEveryOpening()
 {
