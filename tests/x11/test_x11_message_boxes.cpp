@@ -111,7 +111,10 @@ private slots:
     void titleShowsWhole_data();
     void titleShowsWhole();
 #endif
-    void textShowsWholeAtEveryOpening_data() { addMessages(); }
+    void textShowsWholeAtEveryOpening_data()
+    {
+        addMessages();
+    }
     void textShowsWholeAtEveryOpening();
     void longTotalFitsTheScreen();
 
