@@ -161,6 +161,9 @@ void X11AccessibilityBusTest::describedCallAnswered_data()
     QTest::newRow("Set of the application's Id")
         << QString() << properties << "Set"
         << QVariantList{application, "Id", QVariant::fromValue(QDBusVariant(7))} << false;
+    QTest::newRow("Set of the application's Version, read-only")
+        << QString() << properties << "Set"
+        << QVariantList{application, "Version", QVariant::fromValue(QDBusVariant(7))} << true;
     QTest::newRow("SetCaretOffset") << box << text << "SetCaretOffset" << QVariantList{0} << false;
     QTest::newRow("GetBoundedRanges")
         << box << text << "GetBoundedRanges" << QVariantList{0, 0, 100, 100, 0u, 0u, 0u} << true;

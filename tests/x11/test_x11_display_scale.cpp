@@ -50,6 +50,10 @@ void X11DisplayScaleTest::windowOrRefusal()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!variable.isEmpty())
         environment.insert(variable, value);
+#if defined(__SANITIZE_ADDRESS__)
+    if (memoryLimitKib)
+        QSKIP("AddressSanitizer reserves far more address space than any such limit");
+#endif
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
