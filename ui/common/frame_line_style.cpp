@@ -1,5 +1,7 @@
 #include "frame_line_style.h"
 
+#include <QStyleOption>
+
 namespace widgets {
 
 void FrameLineStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -10,6 +12,25 @@ void FrameLineStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         QCommonStyle::drawPrimitive(element, option, painter, widget);
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FrameLineStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                        QPainter* painter, const QWidget* widget) const
+{
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box || !(box->subControls & SC_GroupBoxFrame)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(*box);
+    frame.features = box->features;
+    frame.lineWidth = box->lineWidth;
+    frame.midLineWidth = box->midLineWidth;
+    proxy()->drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+    QStyleOptionGroupBox withoutFrame(*box);
+    withoutFrame.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(control, &withoutFrame, painter, widget);
 }
 
 } // namespace widgets
