@@ -4,6 +4,7 @@
 #include "app/start_up.h"
 #include "chem/element_catalogue.h"
 #include "chem/formula_accumulator.h"
+#include "support/resizes.h"
 #include "ui/common/message_box.h"
 #include "ui/common/message_text.h"
 #include "ui/common/window_shell.h"
@@ -27,20 +28,6 @@ QString totalOf(int entries)
         state.addElement(chem::elementByNumber(entry % 2 ? 8 : 1));
     return QString::fromStdString(state.totalMessage());
 }
-
-// Counts the resizes of a widget.
-class Resizes : public QObject {
-public:
-    explicit Resizes(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Resize;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -84,7 +71,7 @@ void MessageBoxTest::breaksItsTextOnceAndKeepsItsSize()
     QSignalSpy broken(lines, &widgets::MessageText::linesBroken);
     box.open();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    const Resizes resizes(&box);
+    const testsupport::Resizes resizes(&box);
     const QSize shown = box.size();
 
     // What makes a label measure its text again: a layout request, a change of font, scrolling,

@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "support/calculation_state.h"
 #include "support/modal.h"
+#include "support/resizes.h"
 #include "ui/common/message_text.h"
 #include "ui/common/window_shell.h"
 
@@ -65,20 +66,6 @@ int drawnTitlePixels(const QWidget& window)
         5000);
     return drawn ? inkPixels(now) : -1;
 }
-
-// Counts the resizes of a widget.
-class Resizes : public QObject {
-public:
-    explicit Resizes(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Resize;
-        return false;
-    }
-};
 
 // The program's message texts with their titles.
 void addMessages()
@@ -177,7 +164,7 @@ void X11MessageBoxTest::textShowsWholeAtEveryOpening()
         testsupport::duringModal(
             [&] { shell_->showMessage(text, title); },
             [&](QWidget* box) {
-                const Resizes resizes(box);
+                const testsupport::Resizes resizes(box);
                 const QSize sized = box->minimumSize();
                 if (!x11test::waitUntilFramed(*box))
                     faults << QStringLiteral("opening %1: never framed").arg(opening);
