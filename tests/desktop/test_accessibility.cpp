@@ -243,11 +243,15 @@ void AccessibilityTest::messageBoxReadsItsText()
     QFETCH(widgets::MessageIcon, icon);
     QStringList unnamed;
     QStringList spoken;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString value;
     testsupport::duringModal(
         [&] { shell_->showMessage(text, title, icon); },
         [&](QWidget* box) {
             unnamed = unnamedControls(box);
             QAccessibleInterface* root = QAccessible::queryAccessibleInterface(box);
+            role = root->role();
+            value = root->text(QAccessible::Value);
             spoken << root->text(QAccessible::Name) << root->text(QAccessible::Description);
             walkVisible(root, {}, [&](QAccessibleInterface* control, const QString&) {
                 spoken << control->text(QAccessible::Name);
@@ -257,6 +261,9 @@ void AccessibilityTest::messageBoxReadsItsText()
     QVERIFY2(spoken.contains(title), qPrintable("heard: " + spoken.join(" | ")));
     QVERIFY2(spoken.contains(text), qPrintable("heard: " + spoken.join(" | ")));
     QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
+    // Read as an alert whose value is its text, as screen readers read Qt's own message box.
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(value, text);
 }
 
 namespace {
