@@ -37,3 +37,10 @@ function(hakaridon_add_x11_test name)
       ENVIRONMENT "X11_TEST_TIME_LIMIT=${limit};${ARG_ENVIRONMENT}")
   endforeach()
 endfunction()
+
+# Stands in for a test whose headers are missing from the build machine: it fails, saying which
+# Debian packages to install.
+function(hakaridon_add_missing_x11_test name reason)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "${reason}")
+  set_tests_properties(${name} PROPERTIES WILL_FAIL ON TIMEOUT ${hakaridon_test_timeout})
+endfunction()
