@@ -1,9 +1,12 @@
 #include "font_configuration.h"
 
+#include "selectfont_fault_fix.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 namespace pictures::fonts {
 namespace {
@@ -53,27 +56,71 @@ constexpr char renderingRules[] = R"(<fontconfig>
 </fontconfig>
 )";
 
-// A configuration holding exactly one face for each file, or nullptr. The files are added
-// one by one rather than as folders with rules that select among their faces: fontconfig 2.15
-// no longer applies <selectfont> rules to a configuration loaded this way.
-FcConfig* configurationOf(std::span<const char* const> files)
+// The same rendering, the cache folders Debian's fonts.conf names, and every face rejected
+// but those accepted after it.
+constexpr char cachedRules[] = R"(<fontconfig>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <match target="pattern">
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+  <selectfont><rejectfont><glob>*</glob></rejectfont></selectfont>
+)";
+
+// The file's folder is read from its cache, and of its faces only the file's is kept. A path
+// that the XML or the glob would read otherwise fails to parse or to match, and so falls
+// back to the system configuration.
+std::string rulesFor(const char* file)
 {
-    FcConfig* config = FcConfigCreate();
-    if (!config)
-        return nullptr;
-    bool built = FcConfigParseAndLoadFromMemory(
-                     config, reinterpret_cast<const FcChar8*>(renderingRules), FcFalse) &&
-                 FcConfigBuildFonts(config);
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    return "  <dir>" + folder + "</dir>\n  <selectfont><acceptfont><glob>" + file +
+           "</glob></acceptfont></selectfont>\n";
+}
+
+// A configuration read from the system's font cache, or nullptr when it does not hold
+// exactly one face for each file; faceCount is how many it held.
+FcConfig* cachedConfiguration(std::span<const char* const> files, int& faceCount)
+{
+    std::string rules = cachedRules;
     for (const char* file : files)
-        built = built && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
-    const FcFontSet* faces = built ? FcConfigGetFonts(config, FcSetApplication) : nullptr;
-    if (faces && faces->nfont == int(files.size()))
-        return config;
-    FcConfigDestroy(config);
+        rules += rulesFor(file);
+    rules += "</fontconfig>\n";
+    faceCount = 0;
+    FcConfig* config = FcConfigCreate();
+    if (config &&
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()),
+                                       FcFalse) &&
+        FcConfigBuildFonts(config)) {
+        const FcFontSet* faces = FcConfigGetFonts(config, FcSetSystem);
+        faceCount = faces ? faces->nfont : 0;
+        if (faceCount == int(files.size()))
+            return config;
+    }
+    if (config)
+        FcConfigDestroy(config);
     return nullptr;
 }
 
+// A configuration holding exactly one face for each file, or nullptr.
+FcConfig* configurationOf(std::span<const char* const> files)
+{
+    if (fontconfigIgnoresSelectFont())
+        return scannedConfiguration(files, renderingRules);
+    int faceCount = 0;
+    return cachedConfiguration(files, faceCount);
+}
+
 } // namespace
+
+int facesFromCacheFor(std::span<const char* const> files)
+{
+    int faceCount = 0;
+    if (FcConfig* config = cachedConfiguration(files, faceCount))
+        FcConfigDestroy(config);
+    return faceCount;
+}
 
 std::span<const char* const> faceFiles()
 {

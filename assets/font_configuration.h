@@ -17,4 +17,8 @@ std::span<const char* const> faceFiles();
 // configuration is in use.
 bool usePrivateConfiguration(std::span<const char* const> files = faceFiles());
 
+// How many faces the system's font cache gives for these files under rules that accept only
+// them: one for each, where fontconfig applies such rules (see selectfont_fault_fix.h).
+int facesFromCacheFor(std::span<const char* const> files = faceFiles());
+
 } // namespace pictures::fonts
