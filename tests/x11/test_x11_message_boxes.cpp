@@ -98,10 +98,7 @@ private slots:
     void titleShowsWhole_data();
     void titleShowsWhole();
 #endif
-    void textShowsWholeAtEveryOpening_data()
-    {
-        addMessages();
-    }
+    void textShowsWholeAtEveryOpening_data();
     void textShowsWholeAtEveryOpening();
     void longTotalFitsTheScreen();
 
@@ -230,6 +227,11 @@ void X11MessageBoxTest::longTotalFitsTheScreen()
             testsupport::pressOk(box);
         });
     QVERIFY2(seen, "no total box");
+}
+
+void X11MessageBoxTest::textShowsWholeAtEveryOpening_data()
+{
+    addMessages();
 }
 
 QTEST_MAIN(X11MessageBoxTest)
