@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace pictures::fonts {
 namespace {
@@ -47,27 +48,25 @@ const char* installedFile(const FaceCandidates& face)
 
 // Debian's default rendering (its conf.d rules 10-hinting-slight, 10-yes-antialias and
 // 11-lcdfilter-default).
-constexpr char renderingRules[] = R"(<fontconfig>
-  <match target="pattern">
+constexpr std::string_view renderingRules = R"(  <match target="pattern">
     <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
     <edit name="antialias" mode="append"><bool>true</bool></edit>
     <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
   </match>
-</fontconfig>
 )";
 
-// The same rendering, the cache folders Debian's fonts.conf names, and every face rejected
-// but those accepted after it.
-constexpr char cachedRules[] = R"(<fontconfig>
-  <cachedir>/var/cache/fontconfig</cachedir>
+// The cache folders Debian's fonts.conf names, and every face rejected but those accepted
+// after it.
+constexpr std::string_view cacheRules = R"(  <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
-  <match target="pattern">
-    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
-    <edit name="antialias" mode="append"><bool>true</bool></edit>
-    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
-  </match>
   <selectfont><rejectfont><glob>*</glob></rejectfont></selectfont>
 )";
+
+// A configuration document with the rendering rules and these rules of its own.
+std::string configurationText(std::string_view rules)
+{
+    return "<fontconfig>\n" + std::string(renderingRules) + std::string(rules) + "</fontconfig>\n";
+}
 
 // The file's folder is read from its cache, and of its faces only the file's is kept. A path
 // that the XML or the glob would read otherwise fails to parse or to match, and so falls
@@ -83,14 +82,14 @@ std::string rulesFor(const char* file)
 // exactly one face for each file; faceCount is how many it held.
 FcConfig* cachedConfiguration(std::span<const char* const> files, int& faceCount)
 {
-    std::string rules = cachedRules;
+    std::string rules(cacheRules);
     for (const char* file : files)
         rules += rulesFor(file);
-    rules += "</fontconfig>\n";
+    const std::string text = configurationText(rules);
     faceCount = 0;
     FcConfig* config = FcConfigCreate();
     if (config &&
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()),
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()),
                                        FcFalse) &&
         FcConfigBuildFonts(config)) {
         const FcFontSet* faces = FcConfigGetFonts(config, FcSetSystem);
@@ -107,7 +106,7 @@ FcConfig* cachedConfiguration(std::span<const char* const> files, int& faceCount
 FcConfig* configurationOf(std::span<const char* const> files)
 {
     if (fontconfigIgnoresSelectFont())
-        return scannedConfiguration(files, renderingRules);
+        return scannedConfiguration(files, configurationText({}).c_str());
     int faceCount = 0;
     return cachedConfiguration(files, faceCount);
 }

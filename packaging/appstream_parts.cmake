@@ -1,7 +1,7 @@
 # The parts of the AppStream data that differ with the release and with what the publisher
 # gave. AppStream 1.0 (Debian 13) wants the developer as <developer id><name>, a tag that 0.16
 # (Debian 12) does not know, which has <developer_name> instead.
-if(HAKARIDON_DEBIAN_RELEASE AND HAKARIDON_DEBIAN_RELEASE VERSION_LESS 13)
+if(HAKARIDON_BEFORE_DEBIAN_13)
   set(HAKARIDON_APPSTREAM_DEVELOPER "<developer_name>ハカリドン制作室</developer_name>")
 else()
   set(HAKARIDON_APPSTREAM_DEVELOPER
@@ -33,7 +33,7 @@ endif()
 # Without a home page AppStream 1.0 warns that it is missing, and lintian passes that warning
 # on; the metainfo test checks that it is the only one.
 set(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE OFF)
-if(NOT HAKARIDON_HOMEPAGE AND NOT (HAKARIDON_DEBIAN_RELEASE AND HAKARIDON_DEBIAN_RELEASE VERSION_LESS 13))
+if(NOT HAKARIDON_HOMEPAGE AND NOT HAKARIDON_BEFORE_DEBIAN_13)
   set(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE ON)
 endif()
 set(HAKARIDON_APPSTREAM_LINTIAN_OVERRIDE "")

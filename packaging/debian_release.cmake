@@ -21,8 +21,14 @@ set(HAKARIDON_RELEASE_SUFFIX "")
 if(HAKARIDON_DEBIAN_RELEASE)
   set(HAKARIDON_RELEASE_SUFFIX "+deb${HAKARIDON_DEBIAN_RELEASE}")
 endif()
-# Liberation 2 is a package of its own on Debian 12, beside version 1; Debian 13 has only 2.
+# What differs is told apart once: Debian 12 (or an older release) against 13 and later,
+# testing and other systems among them.
+set(HAKARIDON_BEFORE_DEBIAN_13 OFF)
 if(HAKARIDON_DEBIAN_RELEASE AND HAKARIDON_DEBIAN_RELEASE VERSION_LESS 13)
+  set(HAKARIDON_BEFORE_DEBIAN_13 ON)
+endif()
+# Liberation 2 is a package of its own on Debian 12, beside version 1; Debian 13 has only 2.
+if(HAKARIDON_BEFORE_DEBIAN_13)
   set(HAKARIDON_LIBERATION_PACKAGE fonts-liberation2)
 else()
   set(HAKARIDON_LIBERATION_PACKAGE "fonts-liberation (>= 1:2)")

@@ -29,6 +29,9 @@ SpokenNotice::SpokenNotice(QWidget* parent)
 
 void SpokenNotice::say(const QString& text)
 {
+    // Every click says something; with no screen reader listening nobody hears it.
+    if (!QAccessible::isActive())
+        return;
     setAccessibleName(text);
     hide();
     show();

@@ -69,9 +69,10 @@ void MainWindow::showChangedFormula()
     showCaption();
     // An Undo back to the start leaves the caption empty, which a screen reader would not
     // speak at all: it hears the program's title, as after Clear.
-    const std::string_view spoken =
-        state_.caption().empty() ? chem::programTitle : state_.caption();
-    formulaNotice_->say(QString::fromUtf8(spoken.data(), qsizetype(spoken.size())));
+    QString spoken = windowTitle();
+    if (spoken.isEmpty())
+        spoken = QString::fromUtf8(chem::programTitle.data(), qsizetype(chem::programTitle.size()));
+    formulaNotice_->say(spoken);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
