@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -35,36 +36,67 @@ QImage titleBar(const QWidget& window)
 }
 
 // The pixels of the title's letters and of the buttons' marks, which are the same in every
-// message box: those that differ from their row's most common colour, the title bar's own
-// (window managers shade title bars from top to bottom, not across).
-int inkPixels(const QImage& image)
+// message box, counted by column: those that differ from their row's most common colour, the
+// title bar's own (window managers shade title bars from top to bottom, not across).
+QList<int> inkByColumn(const QImage& image)
 {
-    int count = 0;
+    QList<int> columns(image.width(), 0);
     for (int y = 0; y < image.height(); ++y) {
         QHash<QRgb, int> colours;
         for (int x = 0; x < image.width(); ++x)
             ++colours[image.pixel(x, y)];
-        int background = 0;
-        for (const int pixels : std::as_const(colours))
-            background = std::max(background, pixels);
-        count += image.width() - background;
+        const QRgb background = std::max_element(colours.cbegin(), colours.cend()).key();
+        for (int x = 0; x < image.width(); ++x)
+            columns[x] += image.pixel(x, y) != background ? 1 : 0;
     }
-    return count;
+    return columns;
 }
 
-// The ink of the title bar once the window manager has drawn it as the active window's: the
-// same picture twice in a row, with its buttons' marks. -1 when that never came.
-int drawnTitlePixels(const QWidget& window)
+int inkPixels(const QImage& image)
 {
-    QImage last;
-    QImage now;
-    const bool drawn = QTest::qWaitFor(
+    const QList<int> columns = inkByColumn(image);
+    return std::accumulate(columns.cbegin(), columns.cend(), 0);
+}
+
+#ifndef SIZES_ONLY
+// Where the ink lies, as runs of inked columns with their pixels ("5-19:196 218-285:673"):
+// a title cut short shows as a shorter run in the middle.
+QString inkRuns(const QImage& image)
+{
+    QStringList runs;
+    const QList<int> columns = inkByColumn(image);
+    for (qsizetype x = 0; x < columns.size();) {
+        if (columns[x] == 0) {
+            ++x;
+            continue;
+        }
+        const qsizetype start = x;
+        int pixels = 0;
+        for (; x < columns.size() && columns[x] > 0; ++x)
+            pixels += columns[x];
+        runs << QStringLiteral("%1-%2:%3").arg(start).arg(x - 1).arg(pixels);
+    }
+    return runs.join(u' ');
+}
+#endif
+
+// The title bar once the window manager has drawn it as the active window's and left it so:
+// the same picture at samePictures looks in a row, with its buttons' marks; a null image when
+// that never came. A window manager draws a new frame more than once (inactive, then active),
+// and a busy machine can hold one of those drawings for longer than two looks apart.
+QImage settledTitleBar(const QWidget& window, int samePictures)
+{
+    QImage settled;
+    int same = 0;
+    const bool seen = QTest::qWaitFor(
         [&] {
-            last = std::exchange(now, titleBar(window));
-            return !now.isNull() && now == last && inkPixels(now) > 0;
+            QImage now = titleBar(window);
+            same = !now.isNull() && now == settled ? same + 1 : 1;
+            settled = std::move(now);
+            return same >= samePictures && inkPixels(settled) > 0;
         },
         5000);
-    return drawn ? inkPixels(now) : -1;
+    return seen ? settled : QImage();
 }
 
 // The program's message texts with their titles.
@@ -103,8 +135,8 @@ private slots:
     void longTotalFitsTheScreen();
 
 private:
-    // The title bar's ink in the box the shell shows for text and title.
-    int titlePixels(const QString& text, const QString& title);
+    // The title bar of the box the shell shows for text and title, as it stays once drawn.
+    QImage shownTitleBar(const QString& text, const QString& title);
 
     std::unique_ptr<widgets::WindowShell> shell_;
 };
@@ -115,19 +147,21 @@ void X11MessageBoxTest::initTestCase()
     QVERIFY(x11test::waitUntilFramed(*shell_->window(widgets::WindowId::Main)));
 }
 
-int X11MessageBoxTest::titlePixels(const QString& text, const QString& title)
+QImage X11MessageBoxTest::shownTitleBar(const QString& text, const QString& title)
 {
-    int pixels = -1;
+    // Looked at for about a fifth of a second.
+    constexpr int samePictures = 20;
+    QImage shown;
     testsupport::duringModal([&] { shell_->showMessage(text, title); },
                              [&](QWidget* box) {
                                  // Its title bar in the colours of the active window.
                                  box->activateWindow();
                                  if (x11test::waitUntilFramed(*box) &&
                                      QTest::qWaitFor([box] { return box->isActiveWindow(); }))
-                                     pixels = drawnTitlePixels(*box);
+                                     shown = settledTitleBar(*box, samePictures);
                                  testsupport::pressOk(box);
                              });
-    return pixels;
+    return shown;
 }
 
 #ifndef SIZES_ONLY
@@ -142,10 +176,12 @@ void X11MessageBoxTest::titleShowsWhole()
     QFETCH(QString, title);
     // A box as wide as a long text makes shows the whole title: its letters are what the
     // short box must show as well.
-    const int whole = titlePixels(QString(80, u'あ'), title);
-    const int shown = titlePixels(text, title);
-    QVERIFY2(whole > 0, "no title bar seen");
-    QCOMPARE(shown, whole);
+    const QImage whole = shownTitleBar(QString(80, u'あ'), title);
+    const QImage shown = shownTitleBar(text, title);
+    QVERIFY2(!whole.isNull() && !shown.isNull(), "no title bar seen");
+    QVERIFY2(
+        inkPixels(shown) == inkPixels(whole),
+        qPrintable(QStringLiteral("ink shown %1, whole %2").arg(inkRuns(shown), inkRuns(whole))));
 }
 #endif
 
@@ -167,7 +203,7 @@ void X11MessageBoxTest::textShowsWholeAtEveryOpening()
                     faults << QStringLiteral("opening %1: never framed").arg(opening);
                 // The window manager's frame is drawn by now, and with it any configure of
                 // its own.
-                (void)drawnTitlePixels(*box);
+                (void)settledTitleBar(*box, 2);
                 auto* lines = box->findChild<widgets::MessageText*>();
                 const QRect shown = lines ? lines->visibleRegion().boundingRect() : QRect();
                 if (resizes.count > 0 || box->size() != sized)
