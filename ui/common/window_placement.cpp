@@ -26,6 +26,7 @@ void WindowPlacement::place(QWidget* window, bool isMain)
 {
     if (isMain) {
         main_ = window;
+        mainStored_ = window->geometry().topLeft();
         mainShift_ = {};
         fit(window, {});
     } else {
@@ -42,8 +43,13 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     auto* handle = qobject_cast<QWindow*>(watched);
     if (event->type() == QEvent::Expose && handle && handle->isExposed()) {
         handle->removeEventFilter(this);
-        if (QWidget* window = QWidget::find(handle->winId()))
+        if (QWidget* window = QWidget::find(handle->winId())) {
+            // Some window managers (xfwm4) move a window into the screen themselves before
+            // they show it, by their own measure.
+            if (window == main_)
+                mainShift_ = window->geometry().topLeft() - mainStored_;
             fit(window, handle->frameMargins());
+        }
     }
     return false;
 }

@@ -11,7 +11,8 @@ namespace widgets {
 
 // Opens every window at its stored place where it fits the available area of its screen,
 // and otherwise moves it just enough (see shiftIntoArea). The auxiliary windows keep their
-// place relative to the main window: they move first by as much as the main window moved.
+// place relative to the main window: they move first by as much as the main window moved
+// when it first appeared, whoever moved it.
 //
 // The window manager's frame is known only once a window is on the screen. An auxiliary
 // window is placed beforehand with the main window's frame, which the same window manager
@@ -29,6 +30,7 @@ private:
     void fit(QWidget* window, QMargins frame);
 
     QPointer<QWidget> main_;
+    QPoint mainStored_;
     QPoint mainShift_;
 };
 
