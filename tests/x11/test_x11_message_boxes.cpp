@@ -58,7 +58,6 @@ int inkPixels(const QImage& image)
     return std::accumulate(columns.cbegin(), columns.cend(), 0);
 }
 
-#ifndef SIZES_ONLY
 // Where the ink lies, as runs of inked columns with their pixels ("5-19:196 218-285:673"):
 // a title cut short shows as a shorter run in the middle.
 QString inkRuns(const QImage& image)
@@ -78,7 +77,6 @@ QString inkRuns(const QImage& image)
     }
     return runs.join(u' ');
 }
-#endif
 
 // The title bar once the window manager has drawn it as the active window's and left it so:
 // the same picture at samePictures looks in a row, with its buttons' marks; a null image when
@@ -126,10 +124,8 @@ class X11MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-#ifndef SIZES_ONLY
     void titleShowsWhole_data();
     void titleShowsWhole();
-#endif
     void textShowsWholeAtEveryOpening_data();
     void textShowsWholeAtEveryOpening();
     void longTotalFitsTheScreen();
@@ -164,7 +160,6 @@ QImage X11MessageBoxTest::shownTitleBar(const QString& text, const QString& titl
     return shown;
 }
 
-#ifndef SIZES_ONLY
 void X11MessageBoxTest::titleShowsWhole_data()
 {
     addMessages();
@@ -183,7 +178,6 @@ void X11MessageBoxTest::titleShowsWhole()
         inkPixels(shown) == inkPixels(whole),
         qPrintable(QStringLiteral("ink shown %1, whole %2").arg(inkRuns(shown), inkRuns(whole))));
 }
-#endif
 
 void X11MessageBoxTest::textShowsWholeAtEveryOpening()
 {
