@@ -13,7 +13,10 @@ namespace x11test {
 namespace {
 
 // xprop's line for the property, without its name: "= value", or nothing when it is unset.
-std::optional<QByteArray> xpropValue(const QWidget& window, const char* property)
+// Options go before the property's name ("-f", its name and "32c" print the value as numbers
+// instead of xprop's own rendering).
+std::optional<QByteArray> xpropValue(const QWidget& window, const char* property,
+                                     const QStringList& options = {})
 {
     QProcess xprop;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -21,8 +24,9 @@ std::optional<QByteArray> xpropValue(const QWidget& window, const char* property
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     xprop.setProcessEnvironment(environment);
     xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("-notype"),
-                 QString::fromLatin1(property)});
+                QStringList{QStringLiteral("-id"), QString::number(window.winId()),
+                            QStringLiteral("-notype")}
+                    << options << QString::fromLatin1(property));
     if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0)
         return std::nullopt;
     QByteArray line = xprop.readAllStandardOutput();
@@ -83,6 +87,33 @@ std::optional<QMargins> frameExtents(const QWidget& window)
     // left, right, top, bottom
     return QMargins(numbers[0].trimmed().toInt(), numbers[2].trimmed().toInt(),
                     numbers[1].trimmed().toInt(), numbers[3].trimmed().toInt());
+}
+
+QList<QImage> iconProperty(const QWidget& window)
+{
+    // "16, 16, 4278255615, ...": each icon's width and height, then its pixels as ARGB.
+    QList<QImage> icons;
+    // Read whole: xprop stops at 250,000 bytes unless told otherwise.
+    const std::optional<QByteArray> value =
+        xpropValue(window, "_NET_WM_ICON",
+                   {QStringLiteral("-len"), QString::number(64 << 20), QStringLiteral("-f"),
+                    QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c")});
+    if (!value)
+        return icons;
+    const QList<QByteArray> numbers = value->split(',');
+    for (qsizetype at = 0; at + 2 <= numbers.size();) {
+        const int width = numbers[at].trimmed().toInt();
+        const int height = numbers[at + 1].trimmed().toInt();
+        at += 2;
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > numbers.size())
+            break;
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, QRgb(numbers[at++].trimmed().toUInt()));
+        icons << icon;
+    }
+    return icons;
 }
 
 bool waitUntilFramed(QWidget& window, int timeoutMs)

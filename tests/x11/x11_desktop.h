@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -20,6 +21,10 @@ std::optional<QString> textProperty(const QWidget& window, const char* property)
 // The window manager's frame around the window (_NET_FRAME_EXTENTS), or nothing before the
 // window manager has framed it.
 std::optional<QMargins> frameExtents(const QWidget& window);
+
+// The icons the program gives the window manager for the window (_NET_WM_ICON), one image
+// for each size; none when the window has no icon.
+QList<QImage> iconProperty(const QWidget& window);
 
 // Waits until the window is shown, framed by the window manager and painted; false when that
 // takes longer than timeoutMs.
