@@ -19,7 +19,7 @@ void addAuxiliaryWindowRows()
 
 QString windowName(widgets::WindowId id)
 {
-    return QStringLiteral("Form%1").arg(int(id) + 1);
+    return widgets::windowObjectName(id);
 }
 
 bool visitAuxiliaryWindow(widgets::WindowShell& shell, widgets::WindowId id,

@@ -10,7 +10,8 @@ namespace dialogs {
 
 namespace {
 
-constexpr WindowLook look{"Form2", u"バージョン情報", {5100, 2670, 4200, 2310}, colours::lightGrey};
+constexpr WindowLook look{
+    widgets::WindowId::About, u"バージョン情報", {5100, 2670, 4200, 2310}, colours::lightGrey};
 
 constexpr std::array controls{
     frame("Frame1", {120, 0, 3975, 2175}, u"バージョン情報"),

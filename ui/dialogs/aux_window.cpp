@@ -51,7 +51,7 @@ AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& descr
         (widgets::installAccessibleInterface<AuxWindow, AuxWindowInterface>(), true);
     Q_UNUSED(accessible);
     const WindowLook& look = description.look;
-    setObjectName(QString::fromLatin1(look.name));
+    setObjectName(widgets::windowObjectName(look.id));
     setWindowTitle(QString::fromUtf16(look.caption));
     // A null icon of its own, so that the window does not take the main window's.
     setWindowIcon(QIcon());

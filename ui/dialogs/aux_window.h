@@ -3,6 +3,8 @@
 #include "controls.h"
 #include "links.h"
 
+#include "ui/common/window_id.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -16,7 +18,7 @@ class WindowShell;
 namespace dialogs {
 
 struct WindowLook {
-    const char* name;
+    widgets::WindowId id; // its objectName is the window's designer name
     const char16_t* caption;
     Geometry client; // the client area's place on the screen and its size
     std::optional<QColor> background;

@@ -12,7 +12,8 @@ namespace {
 constexpr QColor paleGreen{128, 255, 128};
 constexpr QColor aboutRed{192, 0, 0};
 
-constexpr WindowLook look{"Form3", u"HELP", {3780, 2190, 5880, 2430}, paleGreen};
+constexpr WindowLook look{
+    widgets::WindowId::HelpIndex, u"HELP", {3780, 2190, 5880, 2430}, paleGreen};
 
 constexpr std::array controls{
     button("Command1", {0, 2160, 5895, 270}, u"OK"),

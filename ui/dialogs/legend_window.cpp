@@ -10,7 +10,8 @@ using pictures::PlateStyle;
 
 namespace {
 
-constexpr WindowLook look{"Form6", u"アイコンの説明", {3420, 1710, 3960, 4110}, colours::lightGrey};
+constexpr WindowLook look{
+    widgets::WindowId::Legend, u"アイコンの説明", {3420, 1710, 3960, 4110}, colours::lightGrey};
 
 // The plates of the tiles without their letters, and the small buttons, as the main window
 // shows them.

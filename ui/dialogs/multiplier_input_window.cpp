@@ -17,7 +17,10 @@ namespace dialogs {
 
 namespace {
 
-constexpr WindowLook look{"Form7", u"倍数入力ウインドゥ", {3780, 2310, 4680, 2310}, std::nullopt};
+constexpr WindowLook look{widgets::WindowId::MultiplierInput,
+                          u"倍数入力ウインドゥ",
+                          {3780, 2310, 4680, 2310},
+                          std::nullopt};
 
 void drawFace(QPainter& painter, QSize)
 {

@@ -10,7 +10,8 @@ namespace dialogs {
 
 namespace {
 
-constexpr WindowLook look{"Form5", u"画面の見方", {1770, 1530, 9480, 4125}, std::nullopt};
+constexpr WindowLook look{
+    widgets::WindowId::ScreenGuide, u"画面の見方", {1770, 1530, 9480, 4125}, std::nullopt};
 
 // The click areas lie over the parts of the pictured main window that they explain.
 constexpr char statusLine[] = "Label1";

@@ -12,7 +12,8 @@ namespace dialogs {
 
 namespace {
 
-constexpr WindowLook look{"Form4", u"Form4", {3420, 1710, 7200, 4950}, colours::lightGrey};
+constexpr WindowLook look{
+    widgets::WindowId::UsageGuide, u"Form4", {3420, 1710, 7200, 4950}, colours::lightGrey};
 
 constexpr FontSpec gothicSmall{pictures::fonts::standardGothic, 9.75};
 
