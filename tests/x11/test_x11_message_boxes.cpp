@@ -1,6 +1,6 @@
-// Message boxes as the window manager frames them: every title shows whole in the title bar,
-// every text whole in the box at every opening, and a box never reaches beyond the screen's
-// available area, however long its text.
+// Message boxes as the window manager frames them: every title shows whole in the title bar
+// and every text whole in the box, at every opening, and a box never reaches beyond the
+// screen's available area, however long its text.
 #include "x11_desktop.h"
 
 #include "app/start_up.h"
@@ -124,10 +124,8 @@ class X11MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void titleShowsWhole_data();
-    void titleShowsWhole();
-    void textShowsWholeAtEveryOpening_data();
-    void textShowsWholeAtEveryOpening();
+    void wholeAtEveryOpening_data();
+    void wholeAtEveryOpening();
     void longTotalFitsTheScreen();
 
 private:
@@ -137,6 +135,21 @@ private:
     std::unique_ptr<widgets::WindowShell> shell_;
 };
 
+namespace {
+
+// The box framed, and active, so that its title bar is in the colours of the active window.
+bool framedAndActive(QWidget& box)
+{
+    box.activateWindow();
+    return x11test::waitUntilFramed(box) &&
+           QTest::qWaitFor([&box] { return box.isActiveWindow(); });
+}
+
+// Looked at for about a fifth of a second.
+constexpr int longLook = 20;
+
+} // namespace
+
 void X11MessageBoxTest::initTestCase()
 {
     shell_ = app::startProgram();
@@ -145,44 +158,30 @@ void X11MessageBoxTest::initTestCase()
 
 QImage X11MessageBoxTest::shownTitleBar(const QString& text, const QString& title)
 {
-    // Looked at for about a fifth of a second.
-    constexpr int samePictures = 20;
     QImage shown;
     testsupport::duringModal([&] { shell_->showMessage(text, title); },
                              [&](QWidget* box) {
-                                 // Its title bar in the colours of the active window.
-                                 box->activateWindow();
-                                 if (x11test::waitUntilFramed(*box) &&
-                                     QTest::qWaitFor([box] { return box->isActiveWindow(); }))
-                                     shown = settledTitleBar(*box, samePictures);
+                                 if (framedAndActive(*box))
+                                     shown = settledTitleBar(*box, longLook);
                                  testsupport::pressOk(box);
                              });
     return shown;
 }
 
-void X11MessageBoxTest::titleShowsWhole_data()
+void X11MessageBoxTest::wholeAtEveryOpening_data()
 {
     addMessages();
 }
 
-void X11MessageBoxTest::titleShowsWhole()
+void X11MessageBoxTest::wholeAtEveryOpening()
 {
     QFETCH(QString, text);
     QFETCH(QString, title);
     // A box as wide as a long text makes shows the whole title: its letters are what the
     // short box must show as well.
-    const QImage whole = shownTitleBar(QString(80, u'あ'), title);
-    const QImage shown = shownTitleBar(text, title);
-    QVERIFY2(!whole.isNull() && !shown.isNull(), "no title bar seen");
-    QVERIFY2(
-        inkPixels(shown) == inkPixels(whole),
-        qPrintable(QStringLiteral("ink shown %1, whole %2").arg(inkRuns(shown), inkRuns(whole))));
-}
-
-void X11MessageBoxTest::textShowsWholeAtEveryOpening()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, title);
+    const QImage wholeTitle = shownTitleBar(QString(80, u'あ'), title);
+    QVERIFY2(!wholeTitle.isNull(), "no title bar seen");
+    const int wholeInk = inkPixels(wholeTitle);
     // A box framed at its own size once may be framed at another the next time, when its
     // sizing races with the window manager's first configure or a later layout.
     constexpr int openings = 20;
@@ -193,11 +192,14 @@ void X11MessageBoxTest::textShowsWholeAtEveryOpening()
             [&](QWidget* box) {
                 const testsupport::Resizes resizes(box);
                 const QSize sized = box->minimumSize();
-                if (!x11test::waitUntilFramed(*box))
+                if (!framedAndActive(*box))
                     faults << QStringLiteral("opening %1: never framed").arg(opening);
                 // The window manager's frame is drawn by now, and with it any configure of
-                // its own.
-                (void)settledTitleBar(*box, 2);
+                // its own. A title bar that differs is looked at longer before it counts:
+                // the window manager may still be drawing it anew.
+                QImage titleBar = settledTitleBar(*box, 2);
+                if (inkPixels(titleBar) != wholeInk)
+                    titleBar = settledTitleBar(*box, longLook);
                 auto* lines = box->findChild<widgets::MessageText*>();
                 const QRect shown = lines ? lines->visibleRegion().boundingRect() : QRect();
                 if (resizes.count > 0 || box->size() != sized)
@@ -210,6 +212,10 @@ void X11MessageBoxTest::textShowsWholeAtEveryOpening()
                 else if (!lines || shown.width() < lines->sizeHint().width() ||
                          shown.height() < lines->sizeHint().height())
                     faults << QStringLiteral("opening %1: text cut").arg(opening);
+                else if (inkPixels(titleBar) != wholeInk)
+                    faults << QStringLiteral("opening %1: title ink %2, whole %3")
+                                  .arg(opening)
+                                  .arg(inkRuns(titleBar), inkRuns(wholeTitle));
                 testsupport::pressOk(box);
             });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
@@ -257,11 +263,6 @@ void X11MessageBoxTest::longTotalFitsTheScreen()
             testsupport::pressOk(box);
         });
     QVERIFY2(seen, "no total box");
-}
-
-void X11MessageBoxTest::textShowsWholeAtEveryOpening_data()
-{
-    addMessages();
 }
 
 QTEST_MAIN(X11MessageBoxTest)
