@@ -49,6 +49,7 @@ ScreenReader::ScreenReader(const QString& busAddress, const QStringList& eventTy
 
 ScreenReader::~ScreenReader()
 {
+    forget();
     for (const QString& type : types_)
         atspi_event_listener_deregister(listener_, type.toUtf8().constData(), nullptr);
     g_object_unref(listener_);
@@ -56,13 +57,32 @@ ScreenReader::~ScreenReader()
         g_object_unref(application_);
 }
 
+// Kept to be read later: libatspi delivers events while it waits for the answer to any call,
+// and asking from here for the name that call is fetching leaks one of the two answers, both
+// stored in the same cache field (seen with libatspi 2.46).
 void ScreenReader::onEvent(AtspiEvent* event, void* self)
 {
-    auto* reader = static_cast<ScreenReader*>(self);
-    reader->heard_.append({QString::fromUtf8(event->type), event->detail1,
-                           atspi_accessible_get_role(event->source, nullptr), nameOf(event->source),
-                           windowOf(event->source)});
-    g_boxed_free(ATSPI_TYPE_EVENT, event);
+    static_cast<ScreenReader*>(self)->arrived_.append(event);
+}
+
+void ScreenReader::readArrived()
+{
+    // Reading may deliver more events; they are read in turn.
+    while (!arrived_.isEmpty()) {
+        AtspiEvent* event = arrived_.takeFirst();
+        heard_.append({QString::fromUtf8(event->type), event->detail1,
+                       atspi_accessible_get_role(event->source, nullptr), nameOf(event->source),
+                       windowOf(event->source)});
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+}
+
+void ScreenReader::forget()
+{
+    for (AtspiEvent* event : std::as_const(arrived_))
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    arrived_.clear();
+    heard_.clear();
 }
 
 AtspiAccessible* ScreenReader::application(qint64 processId)
@@ -83,8 +103,9 @@ AtspiAccessible* ScreenReader::application(qint64 processId)
     return application_;
 }
 
-QList<HeardEvent> ScreenReader::heard(const QString& type) const
+QList<HeardEvent> ScreenReader::heard(const QString& type)
 {
+    readArrived();
     QList<HeardEvent> ofType;
     for (const HeardEvent& event : heard_)
         if (event.type == type)

@@ -10,7 +10,8 @@
 
 // What a screen reader meets of the program: the objects of its accessibility tree and the
 // events it sends, through libatspi, the library Orca uses. Events are delivered from the
-// event loop, as they reach a screen reader.
+// event loop, as they reach a screen reader, and read when they are asked for, as Orca reads
+// its queue of events.
 namespace x11test {
 
 struct HeardEvent {
@@ -32,8 +33,8 @@ public:
 
     // The program's application object, found by its process; null until it is there.
     AtspiAccessible* application(qint64 processId);
-    QList<HeardEvent> heard(const QString& type) const;
-    void forget() { heard_.clear(); }
+    QList<HeardEvent> heard(const QString& type);
+    void forget();
 
     // The window of the application of that name, or null.
     static AtspiAccessible* window(AtspiAccessible* application, const QString& name);
@@ -45,9 +46,12 @@ public:
 
 private:
     static void onEvent(AtspiEvent* event, void* self);
+    // Reads the source of every event that has arrived: its role, name and window.
+    void readArrived();
 
     AtspiEventListener* listener_ = nullptr;
     QStringList types_;
+    QList<AtspiEvent*> arrived_;
     QList<HeardEvent> heard_;
     AtspiAccessible* application_ = nullptr;
 };

@@ -18,7 +18,7 @@ const QString focused = QStringLiteral("object:state-changed:focused");
 const QString showing = QStringLiteral("object:state-changed:showing");
 
 // The names of the notifications shown, which Orca speaks as they are shown.
-QStringList announced(const ScreenReader& reader)
+QStringList announced(ScreenReader& reader)
 {
     QStringList names;
     for (const HeardEvent& event : reader.heard(showing))
@@ -27,7 +27,7 @@ QStringList announced(const ScreenReader& reader)
     return names;
 }
 
-QStringList focusedNames(const ScreenReader& reader)
+QStringList focusedNames(ScreenReader& reader)
 {
     QStringList names;
     for (const HeardEvent& event : reader.heard(focused))
