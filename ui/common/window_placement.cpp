@@ -20,15 +20,23 @@ QMargins frameOf(const QWidget* window)
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+// How far a window at that place must move for its frame to fit the available area.
+QPoint shiftToFit(const QWidget* window, const QRect& place, QMargins frame)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return {};
+    return shiftIntoArea(place.marginsAdded(frame), screen->availableGeometry());
+}
+
 } // namespace
 
 void WindowPlacement::place(QWidget* window, bool isMain)
 {
     if (isMain) {
         main_ = window;
-        mainStored_ = window->geometry().topLeft();
-        mainShift_ = {};
-        fit(window, {});
+        mainStored_ = window->geometry();
+        mainShift_ = fit(window, {});
     } else {
         window->setGeometry(window->geometry().translated(mainShift_));
         fit(window, frameOf(main_));
@@ -44,28 +52,23 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Expose && handle && handle->isExposed()) {
         handle->removeEventFilter(this);
         if (QWidget* window = QWidget::find(handle->winId())) {
-            // Some window managers (xfwm4) move a window into the screen themselves before
-            // they show it, by their own measure.
+            const QMargins frame = handle->frameMargins();
+            // Reckoned from the stored place, whoever makes the move: some window managers
+            // (xfwm4) bring a window into the screen themselves before they show it.
             if (window == main_)
-                mainShift_ = window->geometry().topLeft() - mainStored_;
-            fit(window, handle->frameMargins());
+                mainShift_ = shiftToFit(window, mainStored_, frame);
+            fit(window, frame);
         }
     }
     return false;
 }
 
-void WindowPlacement::fit(QWidget* window, QMargins frame)
+QPoint WindowPlacement::fit(QWidget* window, QMargins frame)
 {
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QPoint shift =
-        shiftIntoArea(window->geometry().marginsAdded(frame), screen->availableGeometry());
-    if (shift.isNull())
-        return;
-    window->setGeometry(window->geometry().translated(shift));
-    if (window == main_)
-        mainShift_ += shift;
+    const QPoint shift = shiftToFit(window, window->geometry(), frame);
+    if (!shift.isNull())
+        window->setGeometry(window->geometry().translated(shift));
+    return shift;
 }
 
 } // namespace widgets

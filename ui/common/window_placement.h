@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 class QWidget;
 
@@ -11,8 +12,8 @@ namespace widgets {
 
 // Opens every window at its stored place where it fits the available area of its screen,
 // and otherwise moves it just enough (see shiftIntoArea). The auxiliary windows keep their
-// place relative to the main window: they move first by as much as the main window moved
-// when it first appeared, whoever moved it.
+// place relative to the main window: they move first by as much as the main window's frame
+// had to move from its stored place into the area, whoever moved it.
 //
 // The window manager's frame is known only once a window is on the screen. An auxiliary
 // window is placed beforehand with the main window's frame, which the same window manager
@@ -27,10 +28,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fit(QWidget* window, QMargins frame);
+    // Moves the window by as much as its frame must move to fit, and says how far.
+    QPoint fit(QWidget* window, QMargins frame);
 
     QPointer<QWidget> main_;
-    QPoint mainStored_;
+    QRect mainStored_;
     QPoint mainShift_;
 };
 
