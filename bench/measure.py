@@ -4,9 +4,10 @@
     bench/run --memory-curve [MINUTES] [--pace ACTIONS_PER_SECOND]   (default 30, at full speed)
 
 bench/run installs what is missing, builds into BENCH_BUILD_DIR (Release) and runs this, which
-measures, alternating the bare floor, the floor with one Japanese label and the program run by
-run (A B C A B C) so that a drift of the machine touches all alike: start-up to the first frame
-under offscreen and under Xvfb (-noreset), instructions
+measures, alternating the bare floor, the floor with one Japanese label, the window floor (that
+label's floor with the main window's face built plainly from the program's tables) and the
+program run by run (A B C D A B C D) so that a drift of the machine touches all alike: start-up
+to the first frame under offscreen and under Xvfb (-noreset), instructions
 to the first frame (callgrind, offscreen), peak memory (/usr/bin/time -v), in-process costs of a tile click
 with a formula of 1000 entries and of opening and closing Form5, and the total's message box at
 1, 100, 1,000 and 10,000 entries beside a plain QMessageBox with the same text. With --memory-curve, instead,
@@ -67,12 +68,12 @@ def instructions(args, env, extra=()):
         return int(re.search(r"Collected : (\d+)", result.stderr).group(1))
 
 
-PROGRAMS = ("bench_floor", "bench_japanese_floor", "bench_startup")
+PROGRAMS = ("bench_floor", "bench_japanese_floor", "bench_window_floor", "bench_startup")
 
 
 def alternate(runs, measure):
-    """Runs measure() on the bare floor, the one-Japanese-label floor and the program in turn
-    (A B C A B C ...); the medians of the three."""
+    """Runs measure() on the bare floor, the one-Japanese-label floor, the window floor and the
+    program in turn (A B C D A B C D ...); the medians of the four."""
     figures = {name: [] for name in PROGRAMS}
     for _ in range(runs):
         for name in PROGRAMS:
@@ -170,15 +171,15 @@ def message_boxes(runs, env, where, with_instructions):
 
 
 def row(name, figures, unit, goal, japanese_goal=None):
-    """One start-up figure: the two floors, the program, and its ratios to both floors."""
-    floor, japanese, prog = figures
-    ratio, japanese_ratio = prog / floor, prog / japanese
+    """One start-up figure: the three floors, the program, and its ratios to them."""
+    floor, japanese, window, prog = figures
+    ratio, japanese_ratio, window_ratio = prog / floor, prog / japanese, prog / window
 
     def verdict(value, limit):
         return f"goal <= {limit} x: {'met' if value <= limit else 'NOT met'}"
 
-    line = (f"{name:<30} {floor:>9.1f} {japanese:>9.1f} {prog:>9.1f} {unit:<4} {ratio:>6.2f} x"
-            f" {japanese_ratio:>6.2f} x   {verdict(ratio, goal)}")
+    line = (f"{name:<30} {floor:>9.1f} {japanese:>9.1f} {window:>9.1f} {prog:>9.1f} {unit:<4} {ratio:>6.2f} x"
+            f" {japanese_ratio:>6.2f} x {window_ratio:>6.2f} x   {verdict(ratio, goal)}")
     if japanese_goal is not None:
         line += f"; against the Japanese floor {verdict(japanese_ratio, japanese_goal)}"
     print(line)
@@ -196,8 +197,9 @@ def main():
         return
 
     offscreen = environment("offscreen")
-    print(f"median of {runs} runs each, the two floors and the program alternating\n")
-    print(f"{'':<30} {'floor':>9} {'Japanese':>9} {'program':>9} {'':<4} {'ratios to floor, Japanese floor'}")
+    print(f"median of {runs} runs each, the three floors and the program alternating\n")
+    print(f"{'':<30} {'floor':>9} {'Japanese':>9} {'window':>9} {'program':>9} {'':<4}"
+          f" {'ratios to floor, Japanese floor, window floor'}")
     row("start-up, offscreen", alternate(runs, lambda n: first_frame_ms(n, offscreen)), "ms", 1.5)
     server, display = start_xvfb()
     try:
