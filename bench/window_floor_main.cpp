@@ -141,12 +141,12 @@ void addSeriesRows(QWidget* client)
 {
     for (const SeriesRowEntry& row : seriesRows()) {
         auto* panel = new QFrame(client);
+        panel->hide();
         place(panel, row);
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         auto* inside = new QWidget(panel);
         inside->setGeometry(panel->contentsRect());
         addTiles(inside, row.area);
-        panel->hide();
     }
 }
 
