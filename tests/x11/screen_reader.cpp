@@ -49,10 +49,11 @@ ScreenReader::ScreenReader(const QString& busAddress, const QStringList& eventTy
 
 ScreenReader::~ScreenReader()
 {
-    forget();
     for (const QString& type : types_)
         atspi_event_listener_deregister(listener_, type.toUtf8().constData(), nullptr);
     g_object_unref(listener_);
+    // Last: events still arrive while the listener is taken off the bus.
+    forget();
     if (application_)
         g_object_unref(application_);
 }
