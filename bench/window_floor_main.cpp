@@ -17,6 +17,7 @@
 #include "ui/main/command_buttons.h"
 #include "ui/main/display_labels.h"
 #include "ui/main/drawn_pictures.h"
+#include "ui/main/label_look.h"
 #include "ui/main/main_menu.h"
 #include "ui/main/multiplier_sources.h"
 #include "ui/main/picture_areas.h"
@@ -111,14 +112,7 @@ void addLabels(QWidget* container, LabelContainer which)
         place(label, entry);
         if (entry.face)
             label->setFont(pictures::fonts::face(entry.face, entry.points, entry.bold));
-        label->setAlignment(entry.alignment);
-        if (entry.green) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, pictures::colours::green);
-            label->setPalette(palette);
-        }
-        if (entry.border)
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        applyLabelLook(*label, entry);
         label->setVisible(entry.shownAtStart);
     }
 }

@@ -4,6 +4,7 @@
 #include "display_labels.h"
 #include "drawn_pictures.h"
 #include "fitted_label.h"
+#include "label_look.h"
 #include "multiplier_sources.h"
 #include "option_button.h"
 #include "picture_areas.h"
@@ -11,7 +12,6 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
-#include "assets/standard_colours.h"
 #include "chem/element_catalogue.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
@@ -84,14 +84,7 @@ void addLabels(QWidget* container, LabelContainer which)
                             container);
         label->setObjectName(utf8(entry.name));
         label->setGeometry(widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
-        label->setAlignment(entry.alignment);
-        if (entry.green) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, pictures::colours::green);
-            label->setPalette(palette);
-        }
-        if (entry.border)
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        applyLabelLook(*label, entry);
         label->setFittedText(utf8(entry.text));
         label->setVisible(entry.shownAtStart);
     }

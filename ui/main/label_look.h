@@ -1,0 +1,12 @@
+#pragma once
+
+class QLabel;
+
+namespace mainwindow {
+
+struct LabelEntry;
+
+// Gives a label the alignment, colour and border of its row in the labels' table.
+void applyLabelLook(QLabel& label, const LabelEntry& entry);
+
+} // namespace mainwindow
