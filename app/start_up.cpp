@@ -6,9 +6,7 @@
 
 #include "assets/font_configuration.h"
 #include "assets/fonts.h"
-#include "ui/common/dropped_pixmap_names_fix.h"
-#include "ui/common/frame_line_style.h"
-#include "ui/common/image_plugins_fix.h"
+#include "ui/common/program_style.h"
 #include "version/version.h"
 
 #include <QApplication>
@@ -44,12 +42,7 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     // whatever they last showed: the upward arrow of the control that opened the window, after
     // it has closed.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QStyle* style = new widgets::FrameLineStyle;
-    if constexpr (widgets::imageReaderLoadsEveryPlugin)
-        style = new widgets::DeferredExtensionIconStyle(style);
-    if constexpr (widgets::pixmapCacheKeepsDroppedNames)
-        style = new widgets::SharedPaletteStyle(style);
-    QApplication::setStyle(style);
+    QApplication::setStyle(widgets::makeProgramStyle());
     guardAccessibilityBridge();
     closeWindowsDestroyedFromOutside();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);

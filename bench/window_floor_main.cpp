@@ -10,9 +10,7 @@
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "assets/standard_colours.h"
-#include "ui/common/dropped_pixmap_names_fix.h"
-#include "ui/common/frame_line_style.h"
-#include "ui/common/image_plugins_fix.h"
+#include "ui/common/program_style.h"
 #include "ui/common/twips.h"
 #include "ui/main/command_buttons.h"
 #include "ui/main/display_labels.h"
@@ -21,6 +19,7 @@
 #include "ui/main/main_menu.h"
 #include "ui/main/multiplier_sources.h"
 #include "ui/main/picture_areas.h"
+#include "ui/main/picture_drawing.h"
 #include "ui/main/tile_table.h"
 
 #include <QApplication>
@@ -52,7 +51,7 @@ template <typename Entry> void place(QWidget* widget, const Entry& entry)
 // A picture as a widget that paints it, without a cache of its own.
 class Picture : public QWidget {
 public:
-    Picture(std::function<void(QPainter&)> paint, QWidget* parent)
+    Picture(widgets::PictureControl::Drawing paint, QWidget* parent)
         : QWidget(parent)
         , paint_(std::move(paint))
     {
@@ -62,33 +61,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        paint_(painter);
+        paint_(painter, size());
     }
 
 private:
-    std::function<void(QPainter&)> paint_;
+    widgets::PictureControl::Drawing paint_;
 };
-
-void paintPicture(QPainter& painter, PictureKind kind)
-{
-    using pictures::ButtonPicture;
-    switch (kind) {
-    case PictureKind::Strip:
-        return pictures::drawStrip(painter);
-    case PictureKind::Panel:
-        return pictures::drawPanel(painter);
-    case PictureKind::GreenTriangle:
-        return pictures::drawButton(painter, ButtonPicture::GreenTriangle);
-    case PictureKind::YellowTriangle:
-        return pictures::drawButton(painter, ButtonPicture::YellowTriangle);
-    case PictureKind::UnlitLamp:
-        return pictures::drawButton(painter, ButtonPicture::UnlitLamp);
-    case PictureKind::LitLamp:
-        return pictures::drawButton(painter, ButtonPicture::LitLamp);
-    case PictureKind::ClickArea:
-        return;
-    }
-}
 
 // The click areas show nothing and are left out.
 void addPictures(QWidget* client, bool background)
@@ -96,8 +74,7 @@ void addPictures(QWidget* client, bool background)
     for (const PictureEntry& entry : pictureAreas()) {
         if (entry.background != background || entry.kind == PictureKind::ClickArea)
             continue;
-        auto* picture = new Picture(
-            [kind = entry.kind](QPainter& painter) { paintPicture(painter, kind); }, client);
+        auto* picture = new Picture(drawingFor(entry.kind), client);
         place(picture, entry);
         picture->setVisible(entry.shownAtStart);
     }
@@ -125,8 +102,8 @@ void addTiles(QWidget* container, TileArea area)
         if (all[i].area != area)
             continue;
         const QImage image = pictures::imageOf(drawnTiles()[i]);
-        auto* tile =
-            new Picture([image](QPainter& painter) { painter.drawImage(0, 0, image); }, container);
+        auto* tile = new Picture(
+            [image](QPainter& painter, QSize) { painter.drawImage(0, 0, image); }, container);
         tile->setGeometry(tileRect(all[i]));
     }
 }
@@ -176,17 +153,6 @@ QWidget* buildClientArea()
     return client;
 }
 
-// The application's style, as the program sets it.
-QStyle* programStyle()
-{
-    QStyle* style = new widgets::FrameLineStyle;
-    if constexpr (widgets::imageReaderLoadsEveryPlugin)
-        style = new widgets::DeferredExtensionIconStyle(style);
-    if constexpr (widgets::pixmapCacheKeepsDroppedNames)
-        style = new widgets::SharedPaletteStyle(style);
-    return style;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -196,7 +162,7 @@ int main(int argc, char* argv[])
     pictures::fonts::registerFontSubstitutes();
     pictures::fonts::useGothicForControls();
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QApplication::setStyle(programStyle());
+    QApplication::setStyle(widgets::makeProgramStyle());
 
     QMainWindow window;
     QPalette grey = window.palette();

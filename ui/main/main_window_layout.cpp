@@ -8,6 +8,7 @@
 #include "multiplier_sources.h"
 #include "option_button.h"
 #include "picture_areas.h"
+#include "picture_drawing.h"
 #include "tile_table.h"
 
 #include "assets/fonts.h"
@@ -28,31 +29,6 @@ namespace {
 QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-widgets::PictureControl::Drawing drawingFor(PictureKind kind)
-{
-    using pictures::ButtonPicture;
-    const auto button = [](ButtonPicture picture) {
-        return [picture](QPainter& painter, QSize) { pictures::drawButton(painter, picture); };
-    };
-    switch (kind) {
-    case PictureKind::Strip:
-        return [](QPainter& painter, QSize) { pictures::drawStrip(painter); };
-    case PictureKind::Panel:
-        return [](QPainter& painter, QSize) { pictures::drawPanel(painter); };
-    case PictureKind::GreenTriangle:
-        return button(ButtonPicture::GreenTriangle);
-    case PictureKind::YellowTriangle:
-        return button(ButtonPicture::YellowTriangle);
-    case PictureKind::UnlitLamp:
-        return button(ButtonPicture::UnlitLamp);
-    case PictureKind::LitLamp:
-        return button(ButtonPicture::LitLamp);
-    case PictureKind::ClickArea:
-        break;
-    }
-    return {};
 }
 
 void addPictures(QWidget* client, bool background)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "picture_areas.h"
+
+#include "ui/common/picture_control.h"
+
+namespace mainwindow {
+
+// What a picture area of that kind shows; nothing for a click area.
+widgets::PictureControl::Drawing drawingFor(PictureKind kind);
+
+} // namespace mainwindow
