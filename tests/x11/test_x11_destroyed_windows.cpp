@@ -5,6 +5,7 @@
 #include "app/start_up.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
+#include "window_manager_catch_up.h"
 #include "x11_desktop.h"
 
 #include <QAbstractNativeEventFilter>
@@ -17,9 +18,11 @@ using widgets::WindowId;
 
 namespace {
 
-// What another client does: the window is destroyed without asking the program.
+// What another client does: the window is destroyed without asking the program. Only once the
+// window manager has read all the program said of the window: some end otherwise.
 void destroyFromOutside(const QWidget& window)
 {
+    QVERIFY(x11test::waitForWindowManager());
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("windowclose"), QString::number(window.winId())});
