@@ -1,6 +1,7 @@
 #include "running_program.h"
 
 #include "assets/fonts.h"
+#include "support/spoken_name.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,13 +284,13 @@ void MainLayoutTest::accessibleNames()
         {"Image16", "O 酸素"}, {"Image1", "H 水素"}, {"Image105", "Lr ローレンシウム"}};
     for (const auto& [tile, name] : tiles) {
         REQUIRE_FOUND(control, program->control(tile));
-        QCOMPARE(control->accessibleName(), QString::fromUtf8(name));
+        QCOMPARE(testsupport::spokenName(control), QString::fromUtf8(name));
     }
     for (const char* picture :
          {"Image74", "Image75", "Image106", "Image107", "Image108", "Image109", "Image110",
           "Image111", "Image113", "Picture1", "Picture2"}) {
         REQUIRE_FOUND(control, program->control(picture));
-        QVERIFY2(!control->accessibleName().isEmpty(), picture);
+        QVERIFY2(!testsupport::spokenName(control).isEmpty(), picture);
     }
     // Controls with a text of their own are announced by it.
     for (const char* texted :

@@ -1,6 +1,7 @@
 #include "running_program.h"
 
 #include "assets/pictures.h"
+#include "support/spoken_name.h"
 #include "ui/common/picture_control.h"
 #include "ui/main/tile_table.h"
 
@@ -111,8 +112,9 @@ void MainTilesTest::everyTileStandsInItsPlace()
         QVERIFY2(picture->geometry() == QRect(tile.place, QSize(25, 18)),
                  qPrintable(tile.name + ": " + QString::number(picture->x()) + "," +
                             QString::number(picture->y())));
-        QVERIFY2(tile.symbol.isEmpty() || picture->accessibleName().startsWith(tile.symbol + u' '),
-                 qPrintable(tile.name + ": " + picture->accessibleName()));
+        const QString spoken = testsupport::spokenName(picture);
+        QVERIFY2(tile.symbol.isEmpty() || spoken.startsWith(tile.symbol + u' '),
+                 qPrintable(tile.name + ": " + spoken));
     }
     QCOMPARE(names.size(), 105);
     QCOMPARE(int(program->mainWindow()

@@ -13,6 +13,14 @@ public:
     {
     }
 
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = PressableInterface::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return picture()->spokenName();
+        return text;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = PressableInterface::state();

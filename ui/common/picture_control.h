@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace widgets {
 
@@ -35,6 +36,13 @@ public:
     void setReachableByKeys(bool reachable) { reachableByKeys_ = reachable; }
     bool isReachableByKeys() const { return reachableByKeys_; }
 
+    // The name a screen reader hears when the control has no accessibleName, made only when one
+    // asks: setting an accessibleName makes Qt build the control's accessible object at once,
+    // even while no screen reader listens.
+    using SpokenName = std::function<QString()>;
+    void setSpokenName(SpokenName name) { spokenName_ = std::move(name); }
+    QString spokenName() const { return spokenName_ ? spokenName_() : QString(); }
+
 signals:
     void clicked();
 
@@ -49,6 +57,7 @@ private:
     QPixmap rendered(qreal ratio) const;
 
     Drawing drawing_;
+    SpokenName spokenName_;
     QImage drawnAtBuild_;
     QPixmap cache_;
     ClickTracker clicks_;

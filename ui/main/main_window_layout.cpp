@@ -42,7 +42,7 @@ void addPictures(QWidget* client, bool background)
             widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
         if (widgets::PictureControl::Drawing drawing = drawingFor(entry.kind))
             picture->setDrawing(std::move(drawing));
-        picture->setAccessibleName(utf8(entry.accessibleName));
+        picture->setSpokenName([&entry] { return utf8(entry.accessibleName); });
         if (entry.upArrowPointer)
             picture->setCursor(Qt::UpArrowCursor);
         picture->setVisible(entry.shownAtStart);
@@ -79,15 +79,17 @@ void addTile(QWidget* container, const TileEntry& tile, const pictures::DrawnPic
     auto* picture = new widgets::PictureControl(container);
     picture->setObjectName(QStringLiteral("Image%1").arg(tile.imageNumber));
     picture->setGeometry(tileRect(tile));
+    // The tiles' table lives as long as the program.
     if (isBlankCell(tile)) {
-        picture->setAccessibleName(utf8(seriesRowToggledBy(tile)->toggleAccessibleName));
+        picture->setSpokenName(
+            [&tile] { return utf8(seriesRowToggledBy(tile)->toggleAccessibleName); });
         picture->setCursor(Qt::UpArrowCursor);
     } else {
-        const std::string_view name = chem::elementByNumber(tile.atomicNumber).japaneseName;
-        picture->setAccessibleName(tileSymbol(tile) + u' ' +
-                                   QString::fromUtf8(name.data(), qsizetype(name.size())));
+        picture->setSpokenName([&tile] {
+            const std::string_view name = chem::elementByNumber(tile.atomicNumber).japaneseName;
+            return tileSymbol(tile) + u' ' + QString::fromUtf8(name.data(), qsizetype(name.size()));
+        });
     }
-    // The tiles' table lives as long as the program.
     picture->setDrawing([&tile](QPainter& painter, QSize) { drawTilePicture(painter, tile); },
                         pictures::imageOf(drawn));
 }
