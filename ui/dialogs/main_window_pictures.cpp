@@ -6,6 +6,7 @@
 #include "assets/standard_palette.h"
 #include "chem/element_catalogue.h"
 #include "chem/formula_accumulator.h"
+#include "ui/common/named_controls.h"
 #include "ui/main/display_labels.h"
 #include "ui/main/element_display.h"
 #include "ui/main/fitted_label.h"
@@ -91,7 +92,8 @@ void bringInto(QWidget& client, Shown shown)
                 QString::fromLatin1(mainwindow::multiplierIndicator)))
             indicator->setFittedText(QString::fromUtf8(option.indicator));
     }
-    mainwindow::ElementDisplay::in(client).show(chem::elementByNumber(calcium));
+    mainwindow::ElementDisplay::in(widgets::NamedControls(client))
+        .show(chem::elementByNumber(calcium));
 }
 
 struct Rendered {

@@ -51,4 +51,9 @@ std::span<const CommandButtonEntry> commandButtons()
     return buttonTable;
 }
 
+QString commandObjectName(int number)
+{
+    return QStringLiteral("Command") + QString::number(number);
+}
+
 } // namespace mainwindow

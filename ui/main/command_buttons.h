@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 
 namespace mainwindow {
@@ -22,6 +24,8 @@ struct CommandButtonEntry {
 // stacking order from the bottom: among the group and period buttons the higher number lies
 // on top where neighbours overlap, among the commands "計算" lies on top.
 std::span<const CommandButtonEntry> commandButtons();
+// The objectName of button `number`: `Command<number>`.
+QString commandObjectName(int number);
 
 inline constexpr int firstPeriodButton = 19;
 inline constexpr int totalButton = 26;

@@ -14,32 +14,27 @@
 #include <QTimer>
 
 namespace mainwindow {
-namespace {
-
-QString commandName(int number)
-{
-    return QStringLiteral("Command%1").arg(number);
-}
-
-} // namespace
 
 void MainWindow::wireCommands(const MainMenu& menu)
 {
     using widgets::PictureControl;
-    connect(control<QPushButton>(commandName(totalButton)), &QPushButton::clicked, this, [this] {
-        shell_.later(this, [this] {
-            shell_.showMessage(QString::fromStdString(state_.totalMessage()),
-                               QStringLiteral("総質量"));
-        });
-    });
-    connect(control<QPushButton>(commandName(clearButton)), &QPushButton::clicked, this, [this] {
-        state_.clearFormula();
-        showChangedFormula();
-    });
-    connect(control<QPushButton>(commandName(undoButton)), &QPushButton::clicked, this, [this] {
-        state_.undoLastChange();
-        showChangedFormula();
-    });
+    connect(control<QPushButton>(commandObjectName(totalButton)), &QPushButton::clicked, this,
+            [this] {
+                shell_.later(this, [this] {
+                    shell_.showMessage(QString::fromStdString(state_.totalMessage()),
+                                       QStringLiteral("総質量"));
+                });
+            });
+    connect(control<QPushButton>(commandObjectName(clearButton)), &QPushButton::clicked, this,
+            [this] {
+                state_.clearFormula();
+                showChangedFormula();
+            });
+    connect(control<QPushButton>(commandObjectName(undoButton)), &QPushButton::clicked, this,
+            [this] {
+                state_.undoLastChange();
+                showChangedFormula();
+            });
     for (const char* minimise : {greenMinimiseButton, yellowMinimiseButton})
         connect(control<PictureControl>(minimise), &PictureControl::clicked, this,
                 &QWidget::showMinimized);
@@ -85,8 +80,8 @@ void MainWindow::runMenuCommand(MenuItem item)
 void MainWindow::wirePhrases()
 {
     for (const MnemonicPhrase& phrase : mnemonicPhrases())
-        connect(control<QPushButton>(commandName(phrase.buttonNumber)), &QPushButton::clicked, this,
-                [this, &phrase] {
+        connect(control<QPushButton>(commandObjectName(phrase.buttonNumber)), &QPushButton::clicked,
+                this, [this, &phrase] {
                     shell_.later(this, [this, &phrase] {
                         shell_.showMessage(QString::fromUtf8(phrase.text),
                                            QString::fromUtf8(mnemonicTitle));

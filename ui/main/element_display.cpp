@@ -4,6 +4,7 @@
 #include "fitted_label.h"
 
 #include "chem/element_catalogue.h"
+#include "ui/common/named_controls.h"
 
 namespace mainwindow {
 namespace {
@@ -13,19 +14,20 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-FittedLabel* label(const QWidget& client, const char* name)
+FittedLabel* label(const widgets::NamedControls& controls, const char* name)
 {
-    auto* found = client.findChild<FittedLabel*>(QString::fromUtf8(name));
+    auto* found = controls.find<FittedLabel>(name);
     Q_ASSERT_X(found, "ElementDisplay", name);
     return found;
 }
 
 } // namespace
 
-ElementDisplay ElementDisplay::in(const QWidget& client)
+ElementDisplay ElementDisplay::in(const widgets::NamedControls& controls)
 {
-    return {label(client, symbolDisplay), label(client, numberDisplay), label(client, nameDisplay),
-            label(client, lastSymbolDisplay), label(client, massDisplay)};
+    return {label(controls, symbolDisplay), label(controls, numberDisplay),
+            label(controls, nameDisplay), label(controls, lastSymbolDisplay),
+            label(controls, massDisplay)};
 }
 
 void ElementDisplay::show(const chem::ElementEntry& element) const

@@ -1,6 +1,8 @@
 #pragma once
 
-class QWidget;
+namespace widgets {
+class NamedControls;
+}
 
 namespace chem {
 struct ElementEntry;
@@ -13,7 +15,7 @@ class FittedLabel;
 // The labels of a main window's client area that show the chosen element, found once: a
 // lookup by name on every tile click cost more than the rest of the handler.
 struct ElementDisplay {
-    static ElementDisplay in(const QWidget& client);
+    static ElementDisplay in(const widgets::NamedControls& controls);
     void show(const chem::ElementEntry& element) const;
 
     FittedLabel* symbol;

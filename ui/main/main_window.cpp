@@ -41,6 +41,7 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
 
     QWidget* client = buildClientArea(this);
     setCentralWidget(client);
+    controls_ = widgets::NamedControls(*client);
     formulaNotice_ = new widgets::SpokenNotice(client);
     const MainMenu menu = buildMainMenu(menuBar());
 
@@ -48,7 +49,7 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
     wireMultipliers(menu);
     wireCommands(menu);
     wirePhrases();
-    applyTabOrder(client);
+    applyTabOrder(controls_);
     showCaption();
     connect(&shell_, &widgets::WindowShell::programEnded, this, &MainWindow::stopTimers);
 

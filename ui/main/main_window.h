@@ -3,6 +3,7 @@
 #include "element_display.h"
 
 #include "chem/formula_accumulator.h"
+#include "ui/common/named_controls.h"
 #include "ui/common/window_shell.h"
 
 #include <QMainWindow>
@@ -49,7 +50,7 @@ private:
     // Every control is found by its name; the tables that built it name it.
     template <class Control> Control* control(const QString& name) const
     {
-        auto* found = findChild<Control*>(name);
+        auto* found = controls_.find<Control>(name);
         Q_ASSERT_X(found, "MainWindow::control", qPrintable(name));
         return found;
     }
@@ -79,6 +80,7 @@ private:
     void stopTimers();
 
     widgets::WindowShell& shell_;
+    widgets::NamedControls controls_;
     chem::FormulaAccumulator state_;
     ElementDisplay elementDisplay_{};
     FittedLabel* multiplierIndicator_ = nullptr;

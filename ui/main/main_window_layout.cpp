@@ -14,6 +14,7 @@
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "chem/element_catalogue.h"
+#include "ui/common/named_controls.h"
 #include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
 
@@ -77,7 +78,7 @@ const SeriesRowEntry* seriesRowToggledBy(const TileEntry& tile)
 void addTile(QWidget* container, const TileEntry& tile, const pictures::DrawnPicture& drawn)
 {
     auto* picture = new widgets::PictureControl(container);
-    picture->setObjectName(QStringLiteral("Image%1").arg(tile.imageNumber));
+    picture->setObjectName(tileObjectName(tile.imageNumber));
     picture->setGeometry(tileRect(tile));
     // The tiles' table lives as long as the program.
     if (isBlankCell(tile)) {
@@ -123,7 +124,7 @@ void addCommandButtons(QWidget* client)
 {
     for (const CommandButtonEntry& entry : commandButtons()) {
         auto* button = new QPushButton(utf8(entry.caption), client);
-        button->setObjectName(QStringLiteral("Command%1").arg(entry.number));
+        button->setObjectName(commandObjectName(entry.number));
         button->setGeometry(widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
         if (entry.upArrowPointer)
             button->setCursor(Qt::UpArrowCursor);
@@ -175,7 +176,7 @@ QWidget* buildClientArea(QWidget* parent)
     return client;
 }
 
-void applyTabOrder(QWidget* client)
+void applyTabOrder(const widgets::NamedControls& controls)
 {
     static constexpr std::array order{
         "Command1",  "Command2",  "Command3",  "Command4",  "Command5",  "Command7",  "Command8",
@@ -186,12 +187,12 @@ void applyTabOrder(QWidget* client)
         "Command26", "Option7",   "Option8"};
     QWidget* previous = nullptr;
     for (const char* name : order) {
-        QWidget* widget = client->findChild<QWidget*>(utf8(name));
+        QWidget* widget = controls.find(name);
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    client->findChild<QWidget*>(utf8(order.front()))->setFocus();
+    controls.find(order.front())->setFocus();
 }
 
 } // namespace mainwindow

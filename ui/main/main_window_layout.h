@@ -2,6 +2,10 @@
 
 class QWidget;
 
+namespace widgets {
+class NamedControls;
+}
+
 namespace mainwindow {
 
 // The main window's client area, with every control built from the tables in stacking
@@ -13,6 +17,6 @@ QWidget* buildClientArea(QWidget* parent);
 
 // Focus starts on `Command1` and Tab runs through the buttons, the shown series rows and the
 // option buttons in the order the window was designed with.
-void applyTabOrder(QWidget* client);
+void applyTabOrder(const widgets::NamedControls& controls);
 
 } // namespace mainwindow

@@ -5,6 +5,7 @@
 #include "table_grid.h"
 #include "tile_table.h"
 
+#include "ui/common/named_controls.h"
 #include "ui/common/picture_control.h"
 
 #include <QKeyEvent>
@@ -32,9 +33,9 @@ const SeriesRowEntry& seriesRowOf(TileArea area)
     Q_UNREACHABLE();
 }
 
-QWidget* named(QWidget* client, const QString& name)
+QWidget* named(const widgets::NamedControls& controls, const QString& name)
 {
-    auto* found = client->findChild<QWidget*>(name);
+    auto* found = controls.find(name);
     Q_ASSERT_X(found, "TableKeyboard", qPrintable(name));
     return found;
 }
@@ -53,11 +54,11 @@ bool withoutModifier(const QKeyEvent& key)
 
 } // namespace
 
-TableKeyboard::TableKeyboard(QWidget* client, const std::function<QWidget*(int)>& tile)
+TableKeyboard::TableKeyboard(QWidget* client, const widgets::NamedControls& controls)
     : QObject(client)
 {
     for (const TileEntry& entry : tiles()) {
-        QWidget* picture = tile(entry.imageNumber);
+        QWidget* picture = named(controls, tileObjectName(entry.imageNumber));
         if (entry.area == TileArea::Table) {
             cells_.push_back({picture, entry.period, entry.column});
         } else {
@@ -69,10 +70,10 @@ TableKeyboard::TableKeyboard(QWidget* client, const std::function<QWidget*(int)>
     }
     for (const CommandButtonEntry& button : commandButtons())
         if (button.heading != Heading::None)
-            addEntry(named(client, QStringLiteral("Command%1").arg(button.number)),
+            addEntry(named(controls, commandObjectName(button.number)),
                      button.heading == Heading::Group ? Line::Column : Line::Row, button.headed);
     for (const SeriesRowEntry& row : seriesRows())
-        addEntry(named(client, QString::fromLatin1(row.name)), Line::Row, gridRowOf(row));
+        addEntry(named(controls, QString::fromLatin1(row.name)), Line::Row, gridRowOf(row));
 }
 
 void TableKeyboard::addEntry(QWidget* control, Line line, int number)

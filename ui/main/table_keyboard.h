@@ -3,11 +3,14 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 
 class QKeyEvent;
 class QWidget;
+
+namespace widgets {
+class NamedControls;
+}
 
 namespace mainwindow {
 
@@ -20,8 +23,9 @@ namespace mainwindow {
 class TableKeyboard : public QObject {
     Q_OBJECT
 public:
-    // The buttons and the series rows are found among client's controls by their names.
-    TableKeyboard(QWidget* client, const std::function<QWidget*(int imageNumber)>& tile);
+    // The tiles, the buttons and the series rows are found among client's controls by their
+    // names.
+    TableKeyboard(QWidget* client, const widgets::NamedControls& controls);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

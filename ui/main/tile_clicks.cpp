@@ -7,22 +7,13 @@
 #include "chem/element_catalogue.h"
 #include "ui/common/picture_control.h"
 
-#include <QHash>
-
 namespace mainwindow {
 
 void MainWindow::wireTiles()
 {
-    elementDisplay_ = ElementDisplay::in(*centralWidget());
-    // One pass over the pictures, instead of a search through every control for each tile.
-    QHash<QString, widgets::PictureControl*> pictures;
-    for (auto* picture : findChildren<widgets::PictureControl*>())
-        pictures.insert(picture->objectName(), picture);
-    const auto tilePicture = [&pictures](int imageNumber) {
-        widgets::PictureControl* picture =
-            pictures.value(QStringLiteral("Image%1").arg(imageNumber));
-        Q_ASSERT_X(picture, "MainWindow::wireTiles", "a tile without its picture");
-        return picture;
+    elementDisplay_ = ElementDisplay::in(controls_);
+    const auto tilePicture = [this](int imageNumber) {
+        return control<widgets::PictureControl>(tileObjectName(imageNumber));
     };
     for (const TileEntry& tile : tiles()) {
         if (isBlankCell(tile))
@@ -34,7 +25,7 @@ void MainWindow::wireTiles()
     for (const SeriesRowEntry& row : seriesRows())
         connect(tilePicture(row.toggleTile), &widgets::PictureControl::clicked, this,
                 [this, &row] { toggleSeriesRow(row); });
-    new TableKeyboard(centralWidget(), tilePicture);
+    new TableKeyboard(centralWidget(), controls_);
 }
 
 void MainWindow::selectElement(const chem::ElementEntry& element)

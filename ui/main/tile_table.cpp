@@ -90,6 +90,11 @@ pictures::PlateStyle plateStyle(const TileEntry& tile)
     return PlateStyle::SolidMetal;
 }
 
+QString tileObjectName(int imageNumber)
+{
+    return QStringLiteral("Image") + QString::number(imageNumber);
+}
+
 QString tileSymbol(const TileEntry& tile)
 {
     if (isBlankCell(tile))

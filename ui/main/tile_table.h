@@ -27,6 +27,8 @@ inline constexpr int tileCount = 105;
 // where neighbouring tiles overlap, the higher-numbered one lies on top.
 std::span<const TileEntry, tileCount> tiles();
 
+// The objectName of the tile's picture: `Image<imageNumber>`.
+QString tileObjectName(int imageNumber);
 bool isBlankCell(const TileEntry& tile);
 pictures::PlateStyle plateStyle(const TileEntry& tile);
 // The element's symbol; empty on the blank cells.
