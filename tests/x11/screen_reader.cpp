@@ -71,9 +71,12 @@ void ScreenReader::readArrived()
     // Reading may deliver more events; they are read in turn.
     while (!arrived_.isEmpty()) {
         AtspiEvent* event = arrived_.takeFirst();
+        const QString text = G_VALUE_HOLDS_STRING(&event->any_data)
+                                 ? QString::fromUtf8(g_value_get_string(&event->any_data))
+                                 : QString();
         heard_.append({QString::fromUtf8(event->type), event->detail1,
                        atspi_accessible_get_role(event->source, nullptr), nameOf(event->source),
-                       windowOf(event->source)});
+                       windowOf(event->source), text});
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
 }
@@ -102,6 +105,12 @@ AtspiAccessible* ScreenReader::application(qint64 processId)
     }
     g_object_unref(desktop);
     return application_;
+}
+
+QList<HeardEvent> ScreenReader::heard()
+{
+    readArrived();
+    return heard_;
 }
 
 QList<HeardEvent> ScreenReader::heard(const QString& type)

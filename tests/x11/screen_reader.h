@@ -20,6 +20,7 @@ struct HeardEvent {
     AtspiRole role; // of the source
     QString name;   // of the source
     QString window; // the name of the window the source lies in
+    QString text;   // the text the event carries (a new name), as Orca reads it
 };
 
 class ScreenReader {
@@ -34,6 +35,8 @@ public:
     // The program's application object, found by its process; null until it is there.
     AtspiAccessible* application(qint64 processId);
     QList<HeardEvent> heard(const QString& type);
+    // Every event heard, in the order they arrived.
+    QList<HeardEvent> heard();
     void forget();
 
     // The window of the application of that name, or null.

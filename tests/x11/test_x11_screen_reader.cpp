@@ -16,15 +16,21 @@ namespace {
 
 const QString focused = QStringLiteral("object:state-changed:focused");
 const QString showing = QStringLiteral("object:state-changed:showing");
+const QString nameChanged = QStringLiteral("object:property-change:accessible-name");
 
-// The names of the notifications shown, which Orca speaks as they are shown.
+// What Orca speaks unasked, in order: each notification as it is shown, and the new title of
+// the active window where Qt sends it (an empty one it leaves unspoken).
 QStringList announced(ScreenReader& reader)
 {
-    QStringList names;
-    for (const HeardEvent& event : reader.heard(showing))
-        if (event.detail1 == 1 && event.role == ATSPI_ROLE_NOTIFICATION)
-            names << event.name;
-    return names;
+    QStringList spoken;
+    for (const HeardEvent& event : reader.heard()) {
+        if (event.type == showing && event.detail1 == 1 && event.role == ATSPI_ROLE_NOTIFICATION)
+            spoken << event.name;
+        else if (event.type == nameChanged && event.role == ATSPI_ROLE_FRAME &&
+                 !event.text.isEmpty())
+            spoken << event.text;
+    }
+    return spoken;
 }
 
 QStringList focusedNames(ScreenReader& reader)
@@ -71,8 +77,7 @@ void X11ScreenReaderTest::init()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     reader_ = std::make_unique<ScreenReader>(
         program_.accessibilityBusAddress(),
-        QStringList{focused, showing, QStringLiteral("object:property-change:accessible-name"),
-                    QStringLiteral("window:activate")});
+        QStringList{focused, showing, nameChanged, QStringLiteral("window:activate")});
     QTRY_VERIFY_WITH_TIMEOUT((application_ = reader_->application(program_.processId())), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -116,7 +121,7 @@ void X11ScreenReaderTest::formulaAnnounced_data()
 }
 
 // Orca reads the notification's name as the event reaches it, so each step waits for its
-// announcement before the next changes the name again.
+// announcement before the next changes the name again. Each formula is spoken once.
 void X11ScreenReaderTest::formulaAnnounced()
 {
     QFETCH(QStringList, steps);
@@ -135,6 +140,11 @@ void X11ScreenReaderTest::formulaAnnounced()
         }
         QTRY_COMPARE_WITH_TIMEOUT(announced(*reader_), spoken.mid(0, i + 1), 5000);
     }
+    // Everything the last step sent has arrived once a later change of the focus has.
+    const qsizetype focusChanges = focusedNames(*reader_).size();
+    QVERIFY(x11test::typeKeys({QStringLiteral("Tab")}));
+    QTRY_VERIFY_WITH_TIMEOUT(focusedNames(*reader_).size() > focusChanges, 5000);
+    QCOMPARE(announced(*reader_), spoken);
 }
 
 void X11ScreenReaderTest::focusMovesThroughTheTable_data()

@@ -8,6 +8,7 @@
 #include "assets/standard_colours.h"
 #include "ui/common/spoken_notice.h"
 #include "ui/common/twips.h"
+#include "ui/common/untold_title_fix.h"
 #include "ui/common/window_caption.h"
 
 #include <QCloseEvent>
@@ -68,9 +69,11 @@ void MainWindow::showCaption()
 void MainWindow::showChangedFormula()
 {
     showCaption();
+    QString spoken = windowTitle();
+    if (!spoken.isEmpty() && !widgets::qtLeavesTitlesUntold)
+        return; // Qt has the new caption spoken
     // An Undo back to the start leaves the caption empty, which a screen reader would not
     // speak at all: it hears the program's title, as after Clear.
-    QString spoken = windowTitle();
     if (spoken.isEmpty())
         spoken = QString::fromUtf8(chem::programTitle.data(), qsizetype(chem::programTitle.size()));
     formulaNotice_->say(spoken);
