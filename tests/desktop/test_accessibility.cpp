@@ -220,7 +220,7 @@ void AccessibilityTest::auxiliaryWindowControlsHaveNames()
     QStringList unnamed;
     const bool opened = desktoptest::visitAuxiliaryWindow(
         *shell_, id, [&](QWidget* window) { unnamed = unnamedControls(window); });
-    QVERIFY2(opened, qPrintable(desktoptest::windowName(id) + " did not open"));
+    QVERIFY2(opened, qPrintable(widgets::windowObjectName(id) + " did not open"));
     QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
 }
 

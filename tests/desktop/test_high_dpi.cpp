@@ -137,7 +137,7 @@ void HighDpiTest::auxiliaryWindowIsFixedAndSharp()
         maximum = window->maximumSize();
         unsharp = unsharpPictures(window);
     });
-    QVERIFY2(opened, qPrintable(desktoptest::windowName(id) + " did not open"));
+    QVERIFY2(opened, qPrintable(widgets::windowObjectName(id) + " did not open"));
     QCOMPARE(minimum, maximum);
     QVERIFY2(unsharp.isEmpty(), qPrintable("not drawn at the scale: " + unsharp.join(", ")));
 }

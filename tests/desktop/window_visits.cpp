@@ -14,12 +14,8 @@ void addAuxiliaryWindowRows()
 {
     QTest::addColumn<widgets::WindowId>("id");
     for (int id = int(widgets::WindowId::About); id < widgets::windowCount; ++id)
-        QTest::newRow(qPrintable(windowName(widgets::WindowId(id)))) << widgets::WindowId(id);
-}
-
-QString windowName(widgets::WindowId id)
-{
-    return widgets::windowObjectName(id);
+        QTest::newRow(qPrintable(widgets::windowObjectName(widgets::WindowId(id))))
+            << widgets::WindowId(id);
 }
 
 bool visitAuxiliaryWindow(widgets::WindowShell& shell, widgets::WindowId id,

@@ -16,7 +16,6 @@ namespace desktoptest {
 // Test data: a column "id" with a row for each of Form2 ... Form7, every window the main
 // window can open.
 void addAuxiliaryWindowRows();
-QString windowName(widgets::WindowId id);
 
 // Opens the window modally through the shell, calls inspect with it while it is open, then
 // closes it again. False when the window did not open.

@@ -163,6 +163,15 @@ QString ScreenReader::nameOf(AtspiAccessible* object)
     return object ? taken(atspi_accessible_get_name(object, nullptr)) : QString();
 }
 
+bool ScreenReader::isActiveWindow(AtspiAccessible* application, const QString& name)
+{
+    AtspiAccessible* found = window(application, name);
+    const bool active = found && hasState(found, ATSPI_STATE_ACTIVE);
+    if (found)
+        g_object_unref(found);
+    return active;
+}
+
 bool ScreenReader::hasState(AtspiAccessible* object, AtspiStateType state)
 {
     AtspiStateSet* states = atspi_accessible_get_state_set(object);

@@ -45,6 +45,8 @@ public:
     static AtspiAccessible* find(AtspiAccessible* root, const QString& name);
     static QString nameOf(AtspiAccessible* object);
     static bool hasState(AtspiAccessible* object, AtspiStateType state);
+    // Whether the application's window of that name is there and active.
+    static bool isActiveWindow(AtspiAccessible* application, const QString& name);
     static bool pressFirstAction(AtspiAccessible* object);
 
 private:

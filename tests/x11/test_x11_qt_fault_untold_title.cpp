@@ -28,15 +28,8 @@ void UntoldTitleTest::faultAndFixGoTogether()
     ScreenReader reader(program.accessibilityBusAddress(), {nameChanged});
     AtspiAccessible* application = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((application = reader.application(program.processId())), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            AtspiAccessible* window = ScreenReader::window(application, QStringLiteral("untitled"));
-            const bool active = window && ScreenReader::hasState(window, ATSPI_STATE_ACTIVE);
-            if (window)
-                g_object_unref(window);
-            return active;
-        }(),
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenReader::isActiveWindow(application, QStringLiteral("untitled")),
+                             10000);
     QVERIFY(x11test::typeKeys({QStringLiteral("x")}));
     // The label's new text is sent after the title's, so once it is heard the title's event,
     // if any, is too. What Orca speaks of a title is the text the event carries.

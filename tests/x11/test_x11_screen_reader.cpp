@@ -80,15 +80,7 @@ void X11ScreenReaderTest::init()
         QStringList{focused, showing, nameChanged, QStringLiteral("window:activate")});
     QTRY_VERIFY_WITH_TIMEOUT((application_ = reader_->application(program_.processId())), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            AtspiAccessible* main =
-                ScreenReader::window(application_, QStringLiteral("ハカリドン"));
-            const bool active = main && ScreenReader::hasState(main, ATSPI_STATE_ACTIVE);
-            if (main)
-                g_object_unref(main);
-            return active;
-        }(),
-        10000);
+        ScreenReader::isActiveWindow(application_, QStringLiteral("ハカリドン")), 10000);
     reader_->forget();
 }
 

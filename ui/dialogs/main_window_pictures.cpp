@@ -83,17 +83,17 @@ void bringInto(QWidget& client, Shown shown)
 {
     if (shown != Shown::Calcium)
         return;
+    const widgets::NamedControls controls(client);
     for (const mainwindow::MultiplierOption& option : mainwindow::multiplierOptions()) {
         if (option.name != times12)
             continue;
-        if (auto* button = client.findChild<QRadioButton*>(QString::fromLatin1(option.name)))
+        if (auto* button = controls.find<QRadioButton>(option.name))
             button->setChecked(true);
-        if (auto* indicator = client.findChild<mainwindow::FittedLabel*>(
-                QString::fromLatin1(mainwindow::multiplierIndicator)))
+        if (auto* indicator =
+                controls.find<mainwindow::FittedLabel>(mainwindow::multiplierIndicator))
             indicator->setFittedText(QString::fromUtf8(option.indicator));
     }
-    mainwindow::ElementDisplay::in(widgets::NamedControls(client))
-        .show(chem::elementByNumber(calcium));
+    mainwindow::ElementDisplay::in(controls).show(chem::elementByNumber(calcium));
 }
 
 struct Rendered {
