@@ -1,22 +1,28 @@
 # Tests on a real X server with a window manager: what a pupil's desktop shows, which the
 # offscreen platform cannot (frames, title bars, the pixels on the screen).
 #   hakaridon_add_x11_test(name SOURCES ... [LIBRARIES ...] [SCREEN WxHxD] [ENVIRONMENT ...]
-#                          [EVERY_WINDOW_MANAGER])
+#                          [EVERY_WINDOW_MANAGER] [WINDOW_MANAGER_PRELOAD target])
 # registers a Qt Test program that run_on_x11 starts on a private Xvfb with openbox. A test
 # whose outcome depends on the window manager says EVERY_WINDOW_MANAGER and runs once under
-# each of hakaridon_window_managers, as name_openbox, name_metacity, name_xfwm4.
+# each of hakaridon_window_managers, as name_openbox, name_metacity, name_xfwm4. A test of the
+# window manager itself may name a library target to load into it.
 set(HAKARIDON_RUN_ON_X11 ${CMAKE_CURRENT_LIST_DIR}/run_on_x11)
 set(hakaridon_window_managers openbox metacity xfwm4)
 
 function(hakaridon_add_x11_test name)
-  cmake_parse_arguments(ARG "EVERY_WINDOW_MANAGER" "SCREEN" "SOURCES;LIBRARIES;ENVIRONMENT"
-    ${ARGN})
+  cmake_parse_arguments(ARG "EVERY_WINDOW_MANAGER" "SCREEN;WINDOW_MANAGER_PRELOAD"
+    "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
   qt_add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test hakaridon_x11_test_support ${ARG_LIBRARIES}
     hakaridon_warnings)
   set(screen)
   if(ARG_SCREEN)
     set(screen --screen ${ARG_SCREEN})
+  endif()
+  set(preload)
+  if(ARG_WINDOW_MANAGER_PRELOAD)
+    set(preload --window-manager-preload $<TARGET_FILE:${ARG_WINDOW_MANAGER_PRELOAD}>)
+    add_dependencies(${name} ${ARG_WINDOW_MANAGER_PRELOAD})
   endif()
   set(window_managers openbox)
   if(ARG_EVERY_WINDOW_MANAGER)
@@ -30,7 +36,7 @@ function(hakaridon_add_x11_test name)
     if(ARG_EVERY_WINDOW_MANAGER)
       set(test ${name}_${window_manager})
     endif()
-    add_test(NAME ${test} COMMAND ${HAKARIDON_RUN_ON_X11} ${screen}
+    add_test(NAME ${test} COMMAND ${HAKARIDON_RUN_ON_X11} ${screen} ${preload}
       --window-manager ${window_manager} $<TARGET_FILE:${name}>)
     set_tests_properties(${test} PROPERTIES LABELS "x11;${window_manager}"
       TIMEOUT ${hakaridon_test_timeout}
