@@ -1,9 +1,10 @@
 // Loaded into a window manager (LD_PRELOAD) to place a signal where a main loop that only sets a
 // flag in its signal handler loses it: after the loop has looked at its flags, before it waits
-// for its next event. Once the test writes "signal-before-wait.armed" in XDG_RUNTIME_DIR, holding
-// how many milliseconds it will wait for the window manager to end, the main thread's next wait
-// that is longer than that, with nothing to read yet, first creates "signal-before-wait.waiting"
-// and sleeps until a signal comes; then it waits as it was going to.
+// for its next event. Once the test has armed it (signal_before_wait.h), the main thread's next
+// wait that is longer than the test's patience, with nothing to read yet, tells the test and
+// sleeps until a signal comes; then it waits as it was going to.
+#include "signal_before_wait.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -74,13 +75,13 @@ int readyOrHeld(pollfd* fds, nfds_t count, long timeoutMs)
 {
     if (count < 2 || timeoutMs == 0)
         return 0;
-    const std::string armed = inRuntimeFolder("signal-before-wait.armed");
+    const std::string armed = inRuntimeFolder(signalbeforewait::armedFile);
     if (!isLongMainLoopWait(count, timeoutMs, testPatienceMs(armed)))
         return 0;
     if (const int ready = realPoll(fds, count, 0); ready != 0)
         return ready;
     unlink(armed.c_str());
-    const std::string waiting = inRuntimeFolder("signal-before-wait.waiting");
+    const std::string waiting = inRuntimeFolder(signalbeforewait::waitingFile);
     close(open(waiting.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
     sleepUntilSignal();
     return 0;

@@ -4,6 +4,7 @@
 // window manager with SIGKILL when it is still there a while after the TERM; this test tells
 // whether that is still needed. The window manager runs with signal_before_wait loaded, which
 // holds its next wait until the signal has come.
+#include "signal_before_wait.h"
 #include "x11_connection.h"
 
 #include <QDir>
@@ -24,9 +25,8 @@ QString inRuntimeFolder(const char* name)
 void nudgeWindowManager()
 {
     xcb_connection_t* connection = x11test::programConnection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const char value = 'x';
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root,
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, x11test::rootWindow(),
                         x11test::atomNamed("_HAKARIDON_NUDGE"), XCB_ATOM_STRING, 8, 1, &value);
     xcb_flush(connection);
 }
@@ -66,11 +66,11 @@ void LostTermFaultTest::faultAndKillGoTogether()
     QVERIFY(process > 0);
 
     // Whole or not at all: the window manager may read it at any moment.
-    QSaveFile armed(inRuntimeFolder("signal-before-wait.armed"));
+    QSaveFile armed(inRuntimeFolder(signalbeforewait::armedFile));
     QVERIFY(armed.open(QIODevice::WriteOnly));
     armed.write(QByteArray::number(patienceMs));
     QVERIFY(armed.commit());
-    const QString waiting = inRuntimeFolder("signal-before-wait.waiting");
+    const QString waiting = inRuntimeFolder(signalbeforewait::waitingFile);
     // Once only: a second event, unread when the signal comes, would end the wait.
     nudgeWindowManager();
     QVERIFY2(QTest::qWaitFor([&waiting] { return QFile::exists(waiting); }, 10000),

@@ -24,19 +24,18 @@ bool hasProperty(xcb_window_t window, xcb_atom_t property)
 bool waitForWindowManager(int timeoutMs)
 {
     xcb_connection_t* connection = programConnection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     // A window that is never shown, whose frame the window manager is asked for
     // (_NET_REQUEST_FRAME_EXTENTS): it answers by setting the window's _NET_FRAME_EXTENTS, and
     // it hears the question after everything the program sent before it.
     const xcb_window_t probe = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, root, -1, -1, 1, 1, 0,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, rootWindow(), -1, -1, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = probe;
     request.type = atomNamed("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, root,
+    xcb_send_event(connection, 0, rootWindow(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     const xcb_atom_t extents = atomNamed("_NET_FRAME_EXTENTS");

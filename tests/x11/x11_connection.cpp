@@ -13,6 +13,11 @@ xcb_connection_t* programConnection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+xcb_window_t rootWindow()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(programConnection())).data->root;
+}
+
 xcb_atom_t atomNamed(const char* name)
 {
     xcb_connection_t* connection = programConnection();

@@ -7,6 +7,8 @@
 namespace x11test {
 
 xcb_connection_t* programConnection();
+// The root window of the connection's screen.
+xcb_window_t rootWindow();
 
 // The X server's atom for the name; XCB_ATOM_NONE when the server does not answer.
 xcb_atom_t atomNamed(const char* name);
