@@ -1,6 +1,7 @@
 # Fails when a file includes a header of a layer above its own, or reaches out of its folder
 # by a relative path; the layers, from the ground up, are listed in `layers`. The calculation
-# core also stays free of Qt.
+# core also stays free of Qt, and a library that stands apart in its folder is kept apart.
+cmake_minimum_required(VERSION 3.25)
 set(layers chem assets ui/common ui/main ui/dialogs app)
 
 set(failures "")
@@ -24,6 +25,35 @@ foreach(rank RANGE ${last})
           string(APPEND failures "${source}: ${line} (${folder} includes ${above})\n")
         endif()
       endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+# A library that stands apart in its layer's folder (linked by the folder's other library, and
+# built or tested without it) includes from its folder only its own files.
+set(apart_libraries hakaridon_tile_table ui/main hakaridon_bridge_calls app)
+list(LENGTH apart_libraries count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE 0 ${last} 2)
+  list(GET apart_libraries ${index} library)
+  math(EXPR next "${index} + 1")
+  list(GET apart_libraries ${next} folder)
+  file(READ ${SOURCE_DIR}/${folder}/CMakeLists.txt listing)
+  if(NOT listing MATCHES "add_library\\(${library} [A-Z]+([^)]*)\\)")
+    string(APPEND failures "${folder}/CMakeLists.txt: no library ${library}\n")
+    continue()
+  endif()
+  string(REGEX MATCHALL "[A-Za-z0-9_]+\\.(h|cpp)" own "${CMAKE_MATCH_1}")
+  foreach(source ${own})
+    file(STRINGS ${SOURCE_DIR}/${folder}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*" "\\1" included "${line}")
+      get_filename_component(name ${included} NAME)
+      if((included STREQUAL name OR included STREQUAL "${folder}/${name}")
+         AND NOT name IN_LIST own)
+        string(APPEND failures
+               "${folder}/${source}: ${line} (${library} includes its folder's other library)\n")
+      endif()
     endforeach()
   endforeach()
 endforeach()
