@@ -1,5 +1,7 @@
 #include "bridge_calls.h"
 
+#include "text_call_bounds.h"
+
 #include <QXmlStreamReader>
 
 namespace app {
@@ -9,43 +11,11 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString introspectableInterface = QStringLiteral("org.freedesktop.DBus.Introspectable");
 const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
-const QString editableTextInterface = QStringLiteral("org.a11y.atspi.EditableText");
 const QString valueInterface = QStringLiteral("org.a11y.atspi.Value");
 
 QString key(const QString& interface, const QString& name)
 {
     return interface + u'.' + name;
-}
-
-Refusal invalid(const QString& text)
-{
-    return {QDBusError::InvalidArgs, text};
-}
-
-// The bridge measures a text range one character at a time up to its end, so a range that
-// ends far beyond the text keeps the program busy for minutes.
-std::optional<Refusal> rangeRefusal(const BridgeCall& call)
-{
-    const int start = call.arguments.at(0).toInt();
-    int end = call.arguments.at(1).toInt();
-    const int count = call.characterCount();
-    if (end == -1)
-        end = count;
-    if (start < 0 || end > count)
-        return invalid(QStringLiteral("the range %1 to %2 lies beyond the text of %3 characters")
-                           .arg(start)
-                           .arg(end)
-                           .arg(count));
-    return std::nullopt;
-}
-
-// The bridge pads the text to the length given before it inserts it.
-std::optional<Refusal> insertionRefusal(const BridgeCall& call)
-{
-    const int length = call.arguments.at(2).toInt();
-    if (length > call.arguments.at(1).toString().size())
-        return invalid(QStringLiteral("the length %1 is longer than the text given").arg(length));
-    return std::nullopt;
 }
 
 } // namespace
@@ -96,8 +66,8 @@ std::optional<Refusal> BridgeCalls::propertyRefusal(const BridgeCall& call) cons
     if (!get && call.member != u"Set")
         return Refusal{QDBusError::UnknownMethod, call.member};
     if (call.signature != (get ? u"ss" : u"ssv"))
-        return invalid(QStringLiteral("%1 takes (%2), not (%3)")
-                           .arg(call.member, get ? u"ss" : u"ssv", call.signature));
+        return invalidArguments(QStringLiteral("%1 takes (%2), not (%3)")
+                                    .arg(call.member, get ? u"ss" : u"ssv", call.signature));
     const QString property = key(call.arguments.at(0).toString(), call.arguments.at(1).toString());
     const auto found = properties_.constFind(property);
     if (found == properties_.cend())
@@ -123,7 +93,7 @@ std::optional<Refusal> BridgeCalls::methodRefusal(const BridgeCall& call) const
         return Refusal{QDBusError::UnknownMethod, method};
     }
     if (call.signature != found.value())
-        return invalid(
+        return invalidArguments(
             QStringLiteral("%1 takes (%2), not (%3)").arg(method, found.value(), call.signature));
     // The bridge takes this method for the setter of the property CurrentValue and reads the
     // value where Properties.Set has it, as the third argument of one.
@@ -134,11 +104,7 @@ std::optional<Refusal> BridgeCalls::methodRefusal(const BridgeCall& call) const
     // which then drops the answer: the caller would wait for its time limit.
     if (call.interface == textInterface && call.member == u"GetBoundedRanges")
         return Refusal{QDBusError::NotSupported, QStringLiteral("GetBoundedRanges is not offered")};
-    if (call.interface == textInterface && call.member == u"GetRangeExtents")
-        return rangeRefusal(call);
-    if (call.interface == editableTextInterface && call.member == u"InsertText")
-        return insertionRefusal(call);
-    return std::nullopt;
+    return textBoundsRefusal(call);
 }
 
 } // namespace app

@@ -16,14 +16,21 @@ struct BridgeCall {
     QString member;
     QString signature;
     QVariantList arguments;
-    // The length of the text of the object called, asked only for the calls that need it.
+    // The length of the text of the object called, and of the clipboard's text, asked only
+    // for the calls that need them.
     std::function<int()> characterCount;
+    std::function<qsizetype()> clipboardLength;
 };
 
 struct Refusal {
     QDBusError::ErrorType error;
     QString text;
 };
+
+inline Refusal invalidArguments(const QString& text)
+{
+    return {QDBusError::InvalidArgs, text};
+}
 
 // The calls that one object of Qt 6.4's AT-SPI bridge can be given without ending the
 // program, read from the bridge's own description of the object (its introspection).
@@ -33,7 +40,8 @@ struct Refusal {
 // program crashes. That holds for org.freedesktop.DBus.Properties.GetAll, which has one
 // argument where the bridge reads two, and for every method called with arguments missing.
 // Where a call is well formed, a few values still harm: a text range measured character by
-// character up to any end asked for, and a text padded to any length asked for. Two methods
+// character up to any end asked for, and a text padded to any length or position asked for
+// (see textBoundsRefusal). Two methods
 // it describes it never answers well: Value.SetCurrentValue, read as a Properties.Set, and
 // Text.GetBoundedRanges, whose answer is lost. Seen in Qt 6.4.2; Qt 6.8.2's bridge reads
 // and answers these calls in the same way. Every other call it describes reaches it.

@@ -4,10 +4,12 @@
 #include "unanswered_application_id.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -52,7 +54,8 @@ public:
         const auto refusal =
             callsOf(message.path())
                 .refusal({message.interface(), message.member(), message.signature(),
-                          message.arguments(), [&] { return characterCount(message.path()); }});
+                          message.arguments(), [&] { return characterCount(message.path()); },
+                          [] { return QGuiApplication::clipboard()->text().size(); }});
         if (refusal) {
             connection.send(message.createErrorReply(refusal->error, refusal->text));
             return true;

@@ -2,6 +2,7 @@
 // call the bridge would read past the end of its arguments is refused, and so are the
 // values that would keep it busy or make it allocate without bound.
 #include "app/bridge_calls.h"
+#include "app/text_call_bounds.h"
 
 #include <QtTest>
 
@@ -54,6 +55,43 @@ const QString description = QStringLiteral(R"xml(
       <arg direction="in" type="u" name="yClipType"/>
       <arg direction="out" type="a(iisv)"/>
     </method>
+    <method name="GetText">
+      <arg direction="in" type="i" name="startOffset"/>
+      <arg direction="in" type="i" name="endOffset"/>
+      <arg direction="out" type="s"/>
+    </method>
+    <method name="GetTextAtOffset">
+      <arg direction="in" type="i" name="offset"/>
+      <arg direction="in" type="u" name="type"/>
+      <arg direction="out" type="s"/>
+      <arg direction="out" type="i" name="startOffset"/>
+      <arg direction="out" type="i" name="endOffset"/>
+    </method>
+    <method name="GetCharacterExtents">
+      <arg direction="in" type="i" name="offset"/>
+      <arg direction="in" type="u" name="coordType"/>
+      <arg direction="out" type="i"/>
+    </method>
+    <method name="GetAttributeValue">
+      <arg direction="in" type="i" name="offset"/>
+      <arg direction="in" type="s" name="attributeName"/>
+      <arg direction="out" type="s"/>
+    </method>
+    <method name="AddSelection">
+      <arg direction="in" type="i" name="startOffset"/>
+      <arg direction="in" type="i" name="endOffset"/>
+      <arg direction="out" type="b"/>
+    </method>
+    <method name="SetSelection">
+      <arg direction="in" type="i" name="selectionNum"/>
+      <arg direction="in" type="i" name="startOffset"/>
+      <arg direction="in" type="i" name="endOffset"/>
+      <arg direction="out" type="b"/>
+    </method>
+    <method name="GetSelection">
+      <arg direction="in" type="i" name="selectionNum"/>
+      <arg direction="out" type="i"/>
+    </method>
     <method name="GetRangeExtents">
       <arg direction="in" type="i" name="startOffset"/>
       <arg direction="in" type="i" name="endOffset"/>
@@ -68,6 +106,28 @@ const QString description = QStringLiteral(R"xml(
       <arg direction="in" type="i" name="length"/>
       <arg direction="out" type="b"/>
     </method>
+    <method name="SetTextContents">
+      <arg direction="in" type="s" name="newContents"/>
+      <arg direction="out" type="b"/>
+    </method>
+    <method name="CopyText">
+      <arg direction="in" type="i" name="startPos"/>
+      <arg direction="in" type="i" name="endPos"/>
+    </method>
+    <method name="CutText">
+      <arg direction="in" type="i" name="startPos"/>
+      <arg direction="in" type="i" name="endPos"/>
+      <arg direction="out" type="b"/>
+    </method>
+    <method name="DeleteText">
+      <arg direction="in" type="i" name="startPos"/>
+      <arg direction="in" type="i" name="endPos"/>
+      <arg direction="out" type="b"/>
+    </method>
+    <method name="PasteText">
+      <arg direction="in" type="i" name="position"/>
+      <arg direction="out" type="b"/>
+    </method>
   </interface>
   <interface name="org.a11y.atspi.Value">
     <property access="readwrite" type="d" name="CurrentValue"/>
@@ -76,6 +136,18 @@ const QString description = QStringLiteral(R"xml(
 )xml");
 
 const QString textLength = QStringLiteral("four");
+constexpr int clipboardLength = 3;
+
+// The call as the guard meets it, on an object whose text is textLength.
+std::optional<app::Refusal> refusalOf(const QString& interface, const QString& member,
+                                      const QString& signature, const QVariantList& arguments,
+                                      qsizetype clipboard = clipboardLength)
+{
+    const BridgeCalls calls(description);
+    return calls.refusal({interface, member, signature, arguments,
+                          [] { return int(textLength.size()); },
+                          [clipboard] { return clipboard; }});
+}
 
 } // namespace
 
@@ -84,6 +156,8 @@ class BridgeCallsTest : public QObject {
 private slots:
     void refusal_data();
     void refusal();
+    void textBounds_data();
+    void textBounds();
 };
 
 void BridgeCallsTest::refusal_data()
@@ -181,15 +255,122 @@ void BridgeCallsTest::refusal()
     QFETCH(QVariantList, arguments);
     QFETCH(std::optional<QDBusError::ErrorType>, error);
 
-    const BridgeCalls calls(description);
-    const auto refusal = calls.refusal(
-        {interface, member, signature, arguments, [] { return int(textLength.size()); }});
+    const auto refusal = refusalOf(interface, member, signature, arguments);
     if (!error) {
         QVERIFY2(!refusal, qPrintable(refusal ? refusal->text : QString()));
         return;
     }
     QVERIFY2(refusal, "the call was let through");
     QCOMPARE(QDBusError::errorString(refusal->error), QDBusError::errorString(*error));
+}
+
+void BridgeCallsTest::textBounds_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<qsizetype>("clipboard");
+    QTest::addColumn<bool>("refused");
+
+    // Every call that takes a position, with arguments that lie within the text, and which of
+    // them are positions: each is tried at the text's end, past it, before it and far out.
+    struct Call {
+        const char* interface;
+        const char* member;
+        const char* signature;
+        QVariantList arguments;
+        QList<int> positions;
+        int rangeEnd; // the argument that is a range's end, where -1 means the text's end
+    };
+    const char* text = "org.a11y.atspi.Text";
+    const char* editable = "org.a11y.atspi.EditableText";
+    const QString four = textLength;
+    const Call calls[] = {
+        {text, "GetText", "ii", {0, 2}, {0, 1}, 1},
+        {text, "GetRangeExtents", "iiu", {1, 3, 0u}, {0, 1}, 1},
+        {text, "GetTextAtOffset", "iu", {1, 0u}, {0}, -1},
+        {text, "GetCharacterExtents", "iu", {2, 0u}, {0}, -1},
+        {text, "GetAttributeValue", "is", {2, "size"}, {0}, -1},
+        {text, "SetCaretOffset", "i", {2}, {0}, -1},
+        {text, "AddSelection", "ii", {0, 2}, {0, 1}, 1},
+        {text, "SetSelection", "iii", {0, 1, 2}, {1, 2}, 2},
+        {editable, "InsertText", "isi", {1, four, 4}, {0}, -1},
+        {editable, "PasteText", "i", {1}, {0}, -1},
+        {editable, "CopyText", "ii", {0, 2}, {0, 1}, 1},
+        {editable, "CutText", "ii", {1, 3}, {0, 1}, 1},
+        {editable, "DeleteText", "ii", {0, 4}, {0, 1}, 1},
+    };
+    const int length = int(textLength.size());
+    const int most = 2147483647;
+    for (const Call& call : calls) {
+        const auto row = [&](const char* what, const QVariantList& arguments, bool refused) {
+            QTest::addRow("%s %s", call.member, what)
+                << QString::fromLatin1(call.interface) << QString::fromLatin1(call.member)
+                << QString::fromLatin1(call.signature) << arguments << qsizetype(clipboardLength)
+                << refused;
+        };
+        row("within the text", call.arguments, false);
+        for (int position : call.positions) {
+            QVariantList arguments = call.arguments;
+            for (const auto& [value, name] : {std::pair{length + 1, "length + 1"},
+                                              {-1, "-1"},
+                                              {most, "2^31 - 1"},
+                                              {-most, "-2^31 + 1"}}) {
+                // A range's start lies at or before its end.
+                if (position + 1 == call.rangeEnd && value > length)
+                    arguments[call.rangeEnd] = value;
+                arguments[position] = value;
+                const QByteArray what = QByteArray::number(position) + " at " + name;
+                row(what.constData(), arguments, !(position == call.rangeEnd && value == -1));
+                arguments = call.arguments;
+            }
+        }
+    }
+    const QString editableName = QString::fromLatin1(editable);
+    const auto edit = [&](const char* name, const char* member, const char* signature,
+                          const QVariantList& arguments, qsizetype clipboard, bool refused) {
+        QTest::newRow(name) << editableName << QString::fromLatin1(member)
+                            << QString::fromLatin1(signature) << arguments << clipboard << refused;
+    };
+    const qsizetype room = app::longestEditableText - length;
+    const QString filling(room, u'1');
+    edit("InsertText padded by 1", "InsertText", "isi", {0, four, length + 1}, 3, true);
+    edit("InsertText of length -1", "InsertText", "isi", {0, four, -1}, 3, true);
+    edit("InsertText that fills the box", "InsertText", "isi", {4, filling, int(room)}, 3, false);
+    edit("InsertText one past the box", "InsertText", "isi", {4, filling + u'1', int(room + 1)}, 3,
+         true);
+    edit("PasteText that fills the box", "PasteText", "i", {4}, room, false);
+    edit("PasteText one past the box", "PasteText", "i", {4}, room + 1, true);
+    edit("SetTextContents that fills the box", "SetTextContents", "s",
+         {QString(app::longestEditableText, u'1')}, 3, false);
+    edit("SetTextContents one past the box", "SetTextContents", "s",
+         {QString(app::longestEditableText + 1, u'1')}, 3, true);
+    // A selection's number is no position.
+    QTest::newRow("GetSelection far out")
+        << QString::fromLatin1(text) << "GetSelection"
+        << "i" << QVariantList{most} << qsizetype(clipboardLength) << false;
+}
+
+// Every position, range and length of the text calls lies within the text, and no edit leaves
+// more than a text box takes; -1 as a range's end is the text's end.
+void BridgeCallsTest::textBounds()
+{
+    QFETCH(QString, interface);
+    QFETCH(QString, member);
+    QFETCH(QString, signature);
+    QFETCH(QVariantList, arguments);
+    QFETCH(qsizetype, clipboard);
+    QFETCH(bool, refused);
+
+    const auto refusal = refusalOf(interface, member, signature, arguments, clipboard);
+    if (!refused) {
+        QVERIFY2(!refusal, qPrintable(refusal ? refusal->text : QString()));
+        return;
+    }
+    QVERIFY2(refusal, "the call was let through");
+    QCOMPARE(QDBusError::errorString(refusal->error),
+             QDBusError::errorString(QDBusError::InvalidArgs));
 }
 
 QTEST_APPLESS_MAIN(BridgeCallsTest)

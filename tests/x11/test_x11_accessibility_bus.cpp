@@ -4,6 +4,7 @@
 #include "accessibility_bus.h"
 
 #include <QDBusVariant>
+#include <QFile>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -16,6 +17,19 @@ const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString action = QStringLiteral("org.a11y.atspi.Action");
 const QString text = QStringLiteral("org.a11y.atspi.Text");
 const QString application = QStringLiteral("org.a11y.atspi.Application");
+const QString editableText = QStringLiteral("org.a11y.atspi.EditableText");
+
+// The resident size of a process in KiB, as the kernel counts it, or -1.
+qint64 residentKib(qint64 processId)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 } // namespace
 
@@ -30,6 +44,8 @@ private slots:
     void describedCallAnswered_data();
     void describedCallAnswered();
     void everyDescribedCallAnswered();
+    void textCallHeldToTheText_data();
+    void textCallHeldToTheText();
 
 private:
     // As a screen reader opens it, with the action of the main window's control.
@@ -282,6 +298,69 @@ void X11AccessibilityBusTest::everyDescribedCallAnswered()
     QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(u", ")));
     QVERIFY(calls > 50);
     QVERIFY(program_.running());
+}
+
+void X11AccessibilityBusTest::textCallHeldToTheText_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QVariantList>("arguments");
+
+    // The box is empty: a position of 1 is its length plus one.
+    const int most = 2147483647;
+    const QString one = QStringLiteral("1");
+    for (const auto& [name, position] : {std::pair{"2^31 - 1", most}, {"-1", -1}, {"1", 1}}) {
+        const auto row = [&, name = name](const QString& interface, const char* member,
+                                          const QVariantList& arguments) {
+            QTest::addRow("%s at %s", member, name) << interface << member << arguments;
+        };
+        row(editableText, "InsertText", {position, one, 1});
+        row(editableText, "PasteText", {position});
+        row(editableText, "DeleteText", {0, position == -1 ? most : position});
+        row(editableText, "CutText", {position, position});
+        row(editableText, "CopyText", {0, position == -1 ? most : position});
+        row(text, "GetText", {position, position});
+        row(text, "GetTextAtOffset", {position, 0u});
+        row(text, "GetCharacterExtents", {position, 0u});
+        row(text, "SetSelection", {0, position, position});
+    }
+    QTest::newRow("InsertText padded to 2^31 - 1")
+        << editableText << "InsertText" << QVariantList{0, one, most};
+    QTest::newRow("InsertText at 100,000,000")
+        << editableText << "InsertText" << QVariantList{100000000, one, 1};
+    QTest::newRow("SetTextContents longer than the box takes")
+        << editableText << "SetTextContents" << QVariantList{QString(32768, u'1')};
+}
+
+// A position, offset or length outside the multiplier input window's text box is answered with
+// an error, and neither the box nor the program's memory grows.
+void X11AccessibilityBusTest::textCallHeldToTheText()
+{
+    QFETCH(QString, interface);
+    QFETCH(QString, member);
+    QFETCH(QVariantList, arguments);
+
+    openMultiplierInput();
+    QTRY_VERIFY_WITH_TIMEOUT(program_.find(QStringLiteral("倍率"), rootPath).has_value(), 5000);
+    const QString box = *program_.find(QStringLiteral("倍率"), rootPath);
+    const auto boxText = [&] {
+        return program_.call(box, text, QStringLiteral("GetText"), {0, -1}).arguments().value(0);
+    };
+    QCOMPARE(boxText().toString(), QString());
+    const qint64 before = residentKib(program_.processId());
+    QVERIFY(before > 0);
+
+    const QDBusMessage answer = program_.call(box, interface, member, arguments, 10000);
+    QVERIFY2(answer.type() == QDBusMessage::ErrorMessage,
+             qPrintable(QStringLiteral("answered %1 %2")
+                            .arg(answer.errorName(), answer.arguments().value(0).toString())));
+    QCOMPARE(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    QVERIFY(program_.running());
+    QCOMPARE(boxText().toString(), QString());
+    const qint64 after = residentKib(program_.processId());
+    QVERIFY2(after - before < 1024,
+             qPrintable(
+                 QStringLiteral("the program grew from %1 KiB to %2 KiB").arg(before).arg(after)));
 }
 
 QTEST_MAIN(X11AccessibilityBusTest)
