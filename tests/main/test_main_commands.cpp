@@ -3,6 +3,7 @@
 #include "support/modal.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private slots:
     void seriesToggles();
     void minimisePictures_data();
     void minimisePictures();
+    void timersKeepTheirTimeAcrossMinimising();
     void timer2BlinksTheMinimisePicture();
     void timer1EmptiesTheStripSymbolOnly();
     void mainWindowTakesNoInputUnderAMessage();
@@ -182,6 +184,40 @@ void MainCommandsTest::minimisePictures()
     QCOMPARE(program->caption(), QStringLiteral(" O×2,"));
     QCOMPARE(program->text("genso"), QStringLiteral("O"));
     QVERIFY(timer1->isActive());
+}
+
+// Restoring the window from its icon goes on with the time the timers had left: a restart
+// would give the strip's symbol a new ten seconds at every restoring.
+void MainCommandsTest::timersKeepTheirTimeAcrossMinimising()
+{
+    REQUIRE_FOUND(timer1, program->control<QTimer>("Timer1"));
+    REQUIRE_FOUND(timer2, program->control<QTimer>("Timer2"));
+    REQUIRE_FOUND(green, program->control("Image107"));
+    // Far enough into Timer1's period that a restart would show, however slow the restoring:
+    // beyond the 5 % by which a coarse timer may move its time to share a wake-up.
+    const int elapsedMs = timer1->interval() / 20 + 300;
+    QTRY_VERIFY(timer1->remainingTime() < timer1->interval() - elapsedMs);
+    QSignalSpy fired1(timer1, &QTimer::timeout);
+    QSignalSpy fired2(timer2, &QTimer::timeout);
+    const int left1 = timer1->remainingTime();
+    const int left2 = timer2->remainingTime();
+    program->clickWhere(green->isVisible() ? "Image107" : "Image108");
+    QTRY_VERIFY(program->mainWindow()->isMinimized());
+    program->mainWindow()->showNormal();
+    QTRY_VERIFY(!program->mainWindow()->isMinimized());
+    QVERIFY(timer1->isActive() && timer2->isActive());
+    // A timer that fired meanwhile has begun a new period of its own; Timer1, ten seconds
+    // long, never does in the time this takes.
+    QCOMPARE(fired1.count(), 0);
+    QVERIFY2(timer1->remainingTime() <= left1,
+             qPrintable(QStringLiteral("Timer1 had %1 ms left and has %2 after restoring")
+                            .arg(left1)
+                            .arg(timer1->remainingTime())));
+    if (fired2.isEmpty())
+        QVERIFY2(timer2->remainingTime() <= left2,
+                 qPrintable(QStringLiteral("Timer2 had %1 ms left and has %2 after restoring")
+                                .arg(left2)
+                                .arg(timer2->remainingTime())));
 }
 
 void MainCommandsTest::timer2BlinksTheMinimisePicture()
