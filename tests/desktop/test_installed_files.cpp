@@ -1,6 +1,6 @@
 // What `cmake --install` puts in place for the desktop: the program, its menu entry, the
-// icon theme's pictures, the AppStream data with the screenshots' addresses where the
-// publisher gave them, the manual page and the licence.
+// icon theme's pictures, the AppStream data with the program and the screenshots' addresses
+// where the publisher gave them, the manual page and the licence.
 #include "assets/app_icon.h"
 
 #include <QDir>
@@ -11,6 +11,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString appId = QStringLiteral(APP_ID);
@@ -18,7 +21,11 @@ const QString menuEntry = QStringLiteral("share/applications/%1.desktop").arg(ap
 const QString metainfo = QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
 const QString screenshotBase = QStringLiteral(SCREENSHOT_BASE_URL);
 const QStringList screenshotFiles = {"form1.png", "form1-series.png"};
-constexpr int iconSizes[] = {ICON_SIZES};
+// The sizes the icon theme and the window system get, written here again rather than taken
+// from the build, so that a size dropped from the build's list fails.
+constexpr std::array iconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+constexpr std::array buildIconSizes{ICON_SIZES};
+const QString programName = QStringLiteral("hakaridon");
 
 QString staged(const QString& path)
 {
@@ -52,6 +59,7 @@ class InstalledFilesTest : public QObject {
 private slots:
     void fileIsInstalled_data();
     void fileIsInstalled();
+    void iconSizesAreTheListedOnes();
     void iconIsDrawnAtItsSize_data();
     void iconIsDrawnAtItsSize();
     void designSizeIconIsTheProgramsOwnPicture();
@@ -65,7 +73,7 @@ void InstalledFilesTest::fileIsInstalled_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
-    QTest::newRow("program") << QStringLiteral("bin/hakaridon") << true;
+    QTest::newRow("program") << "bin/" + programName << true;
     QTest::newRow("menu entry") << menuEntry << false;
     QTest::newRow("AppStream data") << metainfo << false;
     QTest::newRow("manual page") << QStringLiteral("share/man/man1/hakaridon.1.gz") << false;
@@ -79,6 +87,19 @@ void InstalledFilesTest::fileIsInstalled()
     const QFileInfo file(staged(path));
     QVERIFY2(file.isFile() && file.size() > 0, qPrintable(path + " is missing or empty"));
     QCOMPARE(file.isExecutable(), executable);
+}
+
+void InstalledFilesTest::iconSizesAreTheListedOnes()
+{
+    QVERIFY(std::ranges::equal(buildIconSizes, iconSizes));
+    QVERIFY(std::ranges::equal(pictures::iconSizes, iconSizes));
+    const QStringList installed = QDir(staged(QStringLiteral("share/icons/hicolor")))
+                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList expected;
+    for (int size : iconSizes)
+        expected << QStringLiteral("%1x%1").arg(size);
+    QCOMPARE(QSet<QString>(installed.begin(), installed.end()),
+             QSet<QString>(expected.begin(), expected.end()));
 }
 
 void InstalledFilesTest::iconIsDrawnAtItsSize_data()
@@ -143,7 +164,7 @@ void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshots()
     QVERIFY(file.open(QIODevice::ReadOnly));
     // The untranslated text of each element of interest, the release's version and the
     // screenshots' addresses.
-    const QStringList texts = {"id", "name", "launchable"};
+    const QStringList texts = {"id", "name", "launchable", "binary"};
     QHash<QString, QString> found;
     QStringList images;
     QXmlStreamReader xml(&file);
@@ -166,6 +187,7 @@ void InstalledFilesTest::metainfoNamesTheMenuEntryAndTheScreenshots()
     QCOMPARE(found.value(QStringLiteral("id")), appId);
     QCOMPARE(found.value(QStringLiteral("name")), QStringLiteral("ハカリドン"));
     QCOMPARE(found.value(QStringLiteral("launchable")), QFileInfo(menuEntry).fileName());
+    QCOMPARE(found.value(QStringLiteral("binary")), programName);
     QCOMPARE(found.value(QStringLiteral("release")), QStringLiteral(VERSION));
     // No address is made up: without the publisher's, the data names no screenshot.
     QStringList expected;
