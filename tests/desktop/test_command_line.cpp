@@ -2,7 +2,8 @@
 // --version answer, everything else is refused, and none of it opens a window. Without a
 // display, an application object would end the program with Qt's own complaint and
 // status, so the expected status with nothing else printed shows that none was made. Started
-// with no display it can use, the program says so in one line, not with Qt's abort().
+// with no display it can use, the program says so in one line, not with Qt's abort(). The
+// manual page gives the statuses the program ends with.
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -24,23 +25,56 @@ struct Ended {
     QString err;
 };
 
-// Runs the program with no display, and the settings given as NAME=value.
-void run(const QStringList& arguments, const QStringList& settings, int status, Ended& ended)
+// Runs the program to its end with no display, and the settings given as NAME=value.
+void runToEnd(QProcess& program, const QStringList& arguments, const QStringList& settings)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     for (const QString& setting : settings)
         environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROGRAM), arguments);
     QVERIFY2(program.waitForFinished(10000), "the program did not end within 10 s");
+}
+
+void run(const QStringList& arguments, const QStringList& settings, int status, Ended& ended)
+{
+    QProcess program;
+    runToEnd(program, arguments, settings);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     ended = {QString::fromUtf8(program.readAllStandardOutput()),
              QString::fromUtf8(program.readAllStandardError())};
+}
+
+// The clauses of the manual page's EXIT STATUS section ("1 when no display can be used"),
+// with its formatting requests left out.
+QStringList exitStatusClauses()
+{
+    QFile page(QStringLiteral(MANUAL_PAGE));
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList text;
+    bool inSection = false;
+    for (QString line : QString::fromUtf8(page.readAll()).split(u'\n')) {
+        if (line.startsWith(QLatin1String(".SH"))) {
+            inSection = line.contains(QLatin1String("EXIT STATUS"));
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (line.startsWith(u'.'))
+            line = line.section(u' ', 1);
+        text << line.remove(u'"').replace(QLatin1String("\\-"), QLatin1String("-"));
+    }
+    QStringList clauses = text.join(u' ').split(u';', Qt::SkipEmptyParts);
+    for (QString& clause : clauses)
+        clause = clause.simplified();
+    return clauses;
 }
 
 } // namespace
@@ -53,6 +87,8 @@ private slots:
     void answers();
     void refusesWithoutADisplay_data();
     void refusesWithoutADisplay();
+    void manualPageGivesTheStatus_data();
+    void manualPageGivesTheStatus();
 
 private:
     // A plugin folder whose Wayland platform plugin cannot load.
@@ -159,6 +195,44 @@ void CommandLineTest::refusesWithoutADisplay()
         QCOMPARE(ended.err, line + u'\n');
     else
         QVERIFY2(ended.err.endsWith(line + u'\n'), qPrintable(ended.err));
+}
+
+void CommandLineTest::manualPageGivesTheStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("settings");
+    // Words of the clause that tells the case.
+    QTest::addColumn<QString>("described");
+    QTest::newRow("--help") << QStringList{"--help"} << QStringList() << "--help";
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList() << "--version";
+    QTest::newRow("an argument") << QStringList{"--bogus-option"} << QStringList() << "an argument";
+    QTest::newRow("a scale setting")
+        << QStringList() << QStringList{"QT_SCALE_FACTOR=0"} << "a scale setting";
+    QTest::newRow("no display") << QStringList() << QStringList() << "no display";
+}
+
+// The status the program ends with is the one its manual page gives for the case.
+void CommandLineTest::manualPageGivesTheStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, described);
+    const QStringList clauses = exitStatusClauses();
+    QVERIFY2(!clauses.isEmpty(), "no EXIT STATUS section in " MANUAL_PAGE);
+    const auto clause = std::find_if(clauses.begin(), clauses.end(),
+                                     [&](const QString& text) { return text.contains(described); });
+    QVERIFY2(clause != clauses.end(), qPrintable(clauses.join(u'\n')));
+    bool isNumber = false;
+    const int status = clause->section(u' ', 0, 0).toInt(&isNumber);
+    QVERIFY2(isNumber, qPrintable(*clause));
+    QProcess program;
+    runToEnd(program, arguments, settings);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(program.exitCode() == status,
+             qPrintable(QStringLiteral("the program ended with %1; the manual page says \"%2\"")
+                            .arg(program.exitCode())
+                            .arg(*clause)));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
