@@ -11,7 +11,6 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -91,8 +90,14 @@ void InstalledFilesTest::fileIsInstalled()
 
 void InstalledFilesTest::iconSizesAreTheListedOnes()
 {
-    QVERIFY(std::ranges::equal(buildIconSizes, iconSizes));
-    QVERIFY(std::ranges::equal(pictures::iconSizes, iconSizes));
+    const auto listed = [](const auto& sizes) {
+        QStringList texts;
+        for (int size : sizes)
+            texts << QString::number(size);
+        return texts.join(u' ');
+    };
+    QCOMPARE(listed(buildIconSizes), listed(iconSizes));
+    QCOMPARE(listed(pictures::iconSizes), listed(iconSizes));
     const QStringList installed = QDir(staged(QStringLiteral("share/icons/hicolor")))
                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QStringList expected;
