@@ -18,8 +18,8 @@ namespace widgets {
 class WindowShell;
 
 // Builds a window at each of its openings, so that nothing of an earlier opening survives.
-// nullptr: the window does not open.
-using WindowCreator = QWidget* (*)(WindowShell& shell, WindowId id, QWidget* parent);
+// It is given the shell, the window to build and its parent; nullptr: the window does not open.
+using WindowCreator = QWidget* (*)(WindowShell&, WindowId, QWidget*);
 
 // The one place that creates, opens and closes the program's windows and shows its message
 // boxes. It holds no state of the calculation: the main window owns that.
