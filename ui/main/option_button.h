@@ -14,6 +14,9 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The circle where the style puts it, the caption always at the style's spacing from it:
+    // Qt 6.11 moved the caption of its styles a pixel closer to the circle.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Announces the buttons to screen readers as the radio buttons they are.
