@@ -1,21 +1,6 @@
 #include "formula_accumulator.h"
 
-#include "multiplier_rounding.h"
-
 namespace chem {
-
-bool FormulaAccumulator::storeCustomMultiplier(FixedPoint value)
-{
-    if (!roundToMultiplier(value))
-        return false;
-    customMultiplier_ = value;
-    return true;
-}
-
-void FormulaAccumulator::chooseCustomMultiplier()
-{
-    multiplier_ = *roundToMultiplier(customMultiplier_);
-}
 
 void FormulaAccumulator::addElement(const ElementEntry& entry)
 {

@@ -2,6 +2,7 @@
 
 #include "element_catalogue.h"
 #include "fixed_point.h"
+#include "multiplier_rounding.h"
 
 #include <cstdint>
 #include <string>
@@ -17,18 +18,17 @@ class FormulaAccumulator {
 public:
     // The multiplier that applies to every element added from now on.
     void chooseMultiplier(std::int16_t value) { multiplier_ = value; }
-    // Keeps a typed number for the custom option. A number that rounds to no multiplier is
-    // refused (false), and the one kept before stays.
-    bool storeCustomMultiplier(FixedPoint value);
-    // The custom option: the kept number, rounded to a whole multiplier.
-    void chooseCustomMultiplier();
+    // Keeps a typed number for the custom option, in place of the one kept before.
+    void storeCustomMultiplier(CustomMultiplier multiplier) { customMultiplier_ = multiplier; }
+    // The custom option: the whole multiplier the kept number stands for.
+    void chooseCustomMultiplier() { multiplier_ = customMultiplier_.whole; }
 
     void addElement(const ElementEntry& entry);
     void clearFormula();
     void undoLastChange();
 
     std::int16_t multiplier() const { return multiplier_; }
-    FixedPoint customMultiplier() const { return customMultiplier_; }
+    FixedPoint customMultiplier() const { return customMultiplier_.value; }
     FixedPoint elementMass() const { return elementMass_; }
     FixedPoint totalMass() const { return totalMass_; }
     FixedPoint previousTotal() const { return previousTotal_; }
@@ -44,8 +44,7 @@ public:
 
 private:
     std::int16_t multiplier_ = 0;
-    // Always a number that rounds to a multiplier.
-    FixedPoint customMultiplier_;
+    CustomMultiplier customMultiplier_;
     FixedPoint elementMass_;
     FixedPoint totalMass_;
     FixedPoint previousTotal_;

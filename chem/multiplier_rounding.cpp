@@ -23,4 +23,12 @@ std::optional<std::int16_t> roundToMultiplier(FixedPoint value)
     return static_cast<std::int16_t>(whole);
 }
 
+std::optional<CustomMultiplier> customMultiplierOf(FixedPoint value)
+{
+    const std::optional<std::int16_t> whole = roundToMultiplier(value);
+    if (!whole)
+        return std::nullopt;
+    return CustomMultiplier{value, *whole};
+}
+
 } // namespace chem

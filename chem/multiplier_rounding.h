@@ -12,4 +12,16 @@ namespace chem {
 // result does not fit a 16-bit multiplier.
 std::optional<std::int16_t> roundToMultiplier(FixedPoint value);
 
+// A typed number as the custom option keeps it: the number read, and the whole multiplier it
+// stands for, rounded once when it is read.
+struct CustomMultiplier {
+    FixedPoint value;
+    std::int16_t whole = 0;
+
+    bool operator==(const CustomMultiplier&) const = default;
+};
+
+// Empty when the number rounds to no multiplier: the custom option could not apply it.
+std::optional<CustomMultiplier> customMultiplierOf(FixedPoint value);
+
 } // namespace chem

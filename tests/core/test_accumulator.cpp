@@ -168,7 +168,7 @@ void AccumulatorTest::clearAndUndoKeepTheMultipliers()
     QFETCH(QString, script);
     FormulaAccumulator accumulator;
     run(accumulator, "O*7");
-    QVERIFY(accumulator.storeCustomMultiplier(FixedPoint::fromUnits(25000)));
+    accumulator.storeCustomMultiplier({FixedPoint::fromUnits(25000), 2});
     run(accumulator, script);
     QCOMPARE(accumulator.multiplier(), std::int16_t(7));
     QCOMPARE(accumulator.customMultiplier(), FixedPoint::fromUnits(25000));
@@ -189,15 +189,22 @@ void AccumulatorTest::customMultiplierKeptOnlyWhenItRounds_data()
 }
 
 // A number the custom option could not apply is never kept: the one kept before stays, and
-// choosing the custom option applies that one.
+// choosing the custom option applies that one, rounded when it was read.
 void AccumulatorTest::customMultiplierKeptOnlyWhenItRounds()
 {
     QFETCH(qint64, units);
     QFETCH(bool, kept);
     QFETCH(int, multiplier);
     FormulaAccumulator accumulator;
-    QVERIFY(accumulator.storeCustomMultiplier(FixedPoint::fromUnits(35000)));
-    QCOMPARE(accumulator.storeCustomMultiplier(FixedPoint::fromUnits(units)), kept);
+    const std::optional<chem::CustomMultiplier> before =
+        chem::customMultiplierOf(FixedPoint::fromUnits(35000));
+    QVERIFY(before);
+    accumulator.storeCustomMultiplier(*before);
+    const std::optional<chem::CustomMultiplier> typed =
+        chem::customMultiplierOf(FixedPoint::fromUnits(units));
+    QCOMPARE(typed.has_value(), kept);
+    if (typed)
+        accumulator.storeCustomMultiplier(*typed);
     QCOMPARE(accumulator.customMultiplier().units(), kept ? units : qint64(35000));
     QCOMPARE(accumulator.multiplier(), std::int16_t(0));
     accumulator.chooseCustomMultiplier();

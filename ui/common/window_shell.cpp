@@ -27,7 +27,7 @@ void WindowShell::start()
     mainWindow_->show();
 }
 
-QString WindowShell::showModal(WindowId id)
+QVariant WindowShell::showModal(WindowId id)
 {
     if (ended_ || window(id))
         return {};
@@ -50,12 +50,12 @@ QString WindowShell::showModal(WindowId id)
     window->show();
     loop.exec();
 
-    const QString answer = stack_[level].answer;
+    const QVariant answer = stack_[level].answer;
     stack_.resize(level);
     return answer;
 }
 
-void WindowShell::closeWindow(QWidget* window, const QString& answer)
+void WindowShell::closeWindow(QWidget* window, const QVariant& answer)
 {
     if (!window || window == mainWindow_)
         return;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -33,9 +34,9 @@ public:
     void start();
 
     // Opens the window modally over the top window and returns once it has been closed,
-    // with the answer it was closed with (a null string when it gave none).
-    QString showModal(WindowId id);
-    void closeWindow(QWidget* window, const QString& answer = QString());
+    // with the answer it was closed with (a null QVariant when it gave none).
+    QVariant showModal(WindowId id);
+    void closeWindow(QWidget* window, const QVariant& answer = QVariant());
     // Hides every window, tells the windows to stop their timers and quits
     // QCoreApplication::exec(). A test that ends the program runs QCoreApplication::exec()
     // itself, as main() does: an exit() outside exec() would leave every later event loop of
@@ -67,7 +68,7 @@ private:
     struct OpenWindow {
         WindowId id;
         QPointer<QWidget> window;
-        QString answer;
+        QVariant answer;
     };
 
     WindowCreator create_;

@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "chem/decimal_reader.h"
 #include "chem/multiplier_rounding.h"
+#include "ui/common/typed_multiplier.h"
 #include "ui/common/window_shell.h"
 
 #include <QLineEdit>
@@ -79,12 +80,13 @@ void MultiplierInputWindow::confirmTypedNumber()
         return refuseText();
     // A number the custom option could not apply is refused now, while the window that
     // takes it is still open, rather than later when the option is chosen.
-    if (!chem::roundToMultiplier(*value)) {
+    const std::optional<chem::CustomMultiplier> number = chem::customMultiplierOf(*value);
+    if (!number) {
         shell().showMessage(QStringLiteral("倍率は -32768 から 32767 までの数にしてください"),
                             caution, widgets::MessageIcon::Information);
         return;
     }
-    shell().closeWindow(this, typed);
+    shell().closeWindow(this, QVariant::fromValue(widgets::TypedMultiplier{*number, typed}));
 }
 
 } // namespace dialogs

@@ -7,8 +7,9 @@ class QLineEdit;
 namespace dialogs {
 
 // The multiplier input window: the user types a number and confirms it with the pictured OK
-// button. It refuses what the custom option could not apply and closes with the text as
-// typed, its answer, which the opener applies; it knows nothing of the main window.
+// button. It refuses what the custom option could not apply and closes with the number read
+// and the text as typed (a widgets::TypedMultiplier), its answer, which the opener applies; it
+// knows nothing of the main window.
 class MultiplierInputWindow : public AuxWindow {
     Q_OBJECT
 public:

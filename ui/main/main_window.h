@@ -15,7 +15,8 @@ class QTimer;
 
 namespace widgets {
 class SpokenNotice;
-}
+struct TypedMultiplier;
+} // namespace widgets
 
 namespace chem {
 struct ElementEntry;
@@ -71,7 +72,7 @@ private:
     void chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option);
     void applyCustomMultiplier();
     void openMultiplierInput();
-    void applyMultiplierInput(const QString& typed);
+    void applyMultiplierInput(const widgets::TypedMultiplier& typed);
 
     void wireCommands(const MainMenu& menu);
     void runMenuCommand(MenuItem item);

@@ -6,13 +6,11 @@
 #include "multiplier_sources.h"
 #include "picture_areas.h"
 
-#include "chem/decimal_reader.h"
 #include "ui/common/picture_control.h"
+#include "ui/common/typed_multiplier.h"
 
 #include <QAction>
 #include <QRadioButton>
-
-#include <optional>
 
 namespace mainwindow {
 
@@ -55,18 +53,19 @@ void MainWindow::applyCustomMultiplier()
     multiplierIndicator_->setFittedText(QString::fromStdString(state_.customMultiplier().text()));
 }
 
+// The input window answers with the number it read and the text as typed, or with nothing
+// when it was closed without one. The custom option keeps the number and shows the text.
 void MainWindow::openMultiplierInput()
 {
-    applyMultiplierInput(shell_.showModal(widgets::WindowId::MultiplierInput));
+    const QVariant answer = shell_.showModal(widgets::WindowId::MultiplierInput);
+    if (answer.metaType() == QMetaType::fromType<widgets::TypedMultiplier>())
+        applyMultiplierInput(answer.value<widgets::TypedMultiplier>());
 }
 
-// The input window answers with the number as typed, or with nothing when it was closed
-// without one. The custom option keeps the number and shows it as typed.
-void MainWindow::applyMultiplierInput(const QString& typed)
+void MainWindow::applyMultiplierInput(const widgets::TypedMultiplier& typed)
 {
-    const std::optional<chem::FixedPoint> value = chem::readDecimal(typed.toStdString());
-    if (value && state_.storeCustomMultiplier(*value))
-        control<QRadioButton>(customOptionName)->setText(QStringLiteral("×") + typed);
+    state_.storeCustomMultiplier(typed.number);
+    control<QRadioButton>(customOptionName)->setText(QStringLiteral("×") + typed.text);
 }
 
 } // namespace mainwindow
