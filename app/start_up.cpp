@@ -3,6 +3,7 @@
 #include "bridge_guard.h"
 #include "destroyed_window_close.h"
 #include "window_factory.h"
+#include "withdrawn_window_return.h"
 
 #include "assets/font_configuration.h"
 #include "assets/fonts.h"
@@ -45,6 +46,7 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     QApplication::setStyle(widgets::makeProgramStyle());
     guardAccessibilityBridge();
     closeWindowsDestroyedFromOutside();
+    bringBackWindowsUnmappedFromOutside();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);
     shell->start();
     return shell;

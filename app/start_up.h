@@ -13,8 +13,8 @@ bool useProgramFonts();
 
 // Everything start-up does before the event loop, wherever the real program starts (main(),
 // tests, tools, benchmarks): font substitutes, the program's identity, the guard in front of
-// the accessibility bridge, the close of windows destroyed from outside, the shell that
-// builds every window, and the main window shown.
+// the accessibility bridge, the close of windows destroyed from outside, the return of windows
+// unmapped from outside, the shell that builds every window, and the main window shown.
 std::unique_ptr<widgets::WindowShell> startProgram();
 
 } // namespace app

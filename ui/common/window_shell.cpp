@@ -85,6 +85,8 @@ void WindowShell::showMessage(const QString& text, const QString& title, Message
         return;
     MessageBox box(icon, title, text, topWindow());
     box.setObjectName(QStringLiteral("message"));
+    // A message box minimised alone comes back as an auxiliary window does.
+    box.installEventFilter(this);
     box.exec();
 }
 
