@@ -21,6 +21,19 @@ template <class Control, class Interface> void installAccessibleInterface()
         });
 }
 
+// Makes screen readers hear every object of class Control in that role, otherwise as Qt's
+// plain widget.
+template <class Control, QAccessible::Role heardAs> void installAccessibleRole()
+{
+    struct InRole : QAccessibleWidget {
+        explicit InRole(Control* control)
+            : QAccessibleWidget(control, heardAs)
+        {
+        }
+    };
+    installAccessibleInterface<Control, InRole>();
+}
+
 // Runs what a press of control does, as a press from a screen reader asks: from the event
 // loop, so that the call returns first even when the press opens a modal window, and only
 // while a click could reach the control (shown, enabled, not behind a modal window).

@@ -1,6 +1,5 @@
 #include "message_box.h"
 
-#include "message_box_accessibility.h"
 #include "message_text.h"
 #include "title_bar_width.h"
 
@@ -36,8 +35,6 @@ MessageBox::MessageBox(MessageIcon icon, const QString& title, const QString& te
     , text_(new MessageText(text, this))
     , ok_(new QPushButton(QStringLiteral("OK"), this))
 {
-    static const bool accessible = (installMessageBoxAccessibility(), true);
-    Q_UNUSED(accessible);
     setWindowTitle(title);
     setModal(true);
 

@@ -26,20 +26,16 @@ public:
     }
 };
 
-class MessageTextInterface : public QAccessibleWidget {
-public:
-    explicit MessageTextInterface(MessageText* text)
-        : QAccessibleWidget(text, QAccessible::StaticText)
-    {
-    }
-};
-
 } // namespace
 
 void installMessageBoxAccessibility()
 {
-    installAccessibleInterface<MessageBox, MessageBoxInterface>();
-    installAccessibleInterface<MessageText, MessageTextInterface>();
+    static const bool installed = [] {
+        installAccessibleInterface<MessageBox, MessageBoxInterface>();
+        installAccessibleRole<MessageText, QAccessible::StaticText>();
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace widgets

@@ -1,5 +1,7 @@
 #include "message_text.h"
 
+#include "message_box_accessibility.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextOption>
@@ -26,6 +28,7 @@ MessageText::MessageText(const QString& text, QWidget* parent)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     lines_.setTextOption(option);
     lines_.setCacheEnabled(true);
+    installMessageBoxAccessibility();
     setAccessibleName(text);
 }
 

@@ -18,6 +18,8 @@ public:
         const QString text = PressableInterface::text(kind);
         if (kind == QAccessible::Name && text.isEmpty())
             return picture()->spokenName();
+        if (kind == QAccessible::Description && text.isEmpty())
+            return picture()->spokenDescription();
         return text;
     }
 
@@ -27,6 +29,11 @@ public:
         // Reached by the arrow keys, though not a Tab stop.
         if (picture()->isReachableByKeys())
             state.focusable = true;
+        if (picture()->isExpandable()) {
+            state.expandable = true;
+            state.expanded = picture()->isExpanded();
+            state.collapsed = !state.expanded;
+        }
         return state;
     }
 

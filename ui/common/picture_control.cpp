@@ -4,6 +4,7 @@
 
 #include "assets/standard_colours.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -23,6 +24,16 @@ PictureControl::PictureControl(QWidget* parent)
 bool PictureControl::isPressable() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&PictureControl::clicked));
+}
+
+void PictureControl::expandedChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.expanded = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureControl::setDrawing(Drawing drawing, QImage drawnAtBuild)
@@ -65,13 +76,14 @@ QPixmap PictureControl::rendered(qreal ratio) const
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
-    if (!drawing_)
-        return;
-    const QPixmap shown = picture();
-    if (shown.isNull())
-        return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shown);
+    if (drawing_) {
+        const QPixmap shown = picture();
+        if (!shown.isNull())
+            painter.drawPixmap(0, 0, shown);
+    }
+    // A click area has no picture of its own, but the keyboard reaches it too: the mark
+    // frames the part of the picture beneath it. Only the keyboard gives these the focus.
     if (hasFocus()) {
         // Red shows on the light and the dark plates alike.
         painter.setPen(QPen(pictures::colours::red, 2));

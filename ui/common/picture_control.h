@@ -42,6 +42,23 @@ public:
     using SpokenName = std::function<QString()>;
     void setSpokenName(SpokenName name) { spokenName_ = std::move(name); }
     QString spokenName() const { return spokenName_ ? spokenName_() : QString(); }
+    // A control that shows and hides something (a series row) is heard as expanded while
+    // that is shown; expandedChanged() tells screen readers that it has changed.
+    using ExpandedState = std::function<bool()>;
+    void setExpandedState(ExpandedState expanded) { expanded_ = std::move(expanded); }
+    bool isExpandable() const { return bool(expanded_); }
+    bool isExpanded() const { return expanded_ && expanded_(); }
+    void expandedChanged();
+
+    // Likewise what a screen reader gives as the control's description.
+    void setSpokenDescription(SpokenName description)
+    {
+        spokenDescription_ = std::move(description);
+    }
+    QString spokenDescription() const
+    {
+        return spokenDescription_ ? spokenDescription_() : QString();
+    }
 
 signals:
     void clicked();
@@ -58,6 +75,8 @@ private:
 
     Drawing drawing_;
     SpokenName spokenName_;
+    SpokenName spokenDescription_;
+    ExpandedState expanded_;
     QImage drawnAtBuild_;
     QPixmap cache_;
     ClickTracker clicks_;

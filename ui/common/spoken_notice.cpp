@@ -3,23 +3,12 @@
 #include "accessible_control.h"
 
 namespace widgets {
-namespace {
-
-class NoticeInterface : public QAccessibleWidget {
-public:
-    explicit NoticeInterface(SpokenNotice* notice)
-        : QAccessibleWidget(notice, QAccessible::Notification)
-    {
-    }
-};
-
-} // namespace
 
 SpokenNotice::SpokenNotice(QWidget* parent)
     : QWidget(parent)
 {
     static const bool accessible =
-        (installAccessibleInterface<SpokenNotice, NoticeInterface>(), true);
+        (installAccessibleRole<SpokenNotice, QAccessible::Notification>(), true);
     Q_UNUSED(accessible);
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);

@@ -1,9 +1,11 @@
 #include "aux_window.h"
 
 #include "ui/common/accessible_control.h"
+#include "ui/common/picture_control.h"
 #include "ui/common/twips.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -28,11 +30,14 @@ public:
     }
 };
 
-bool hasTabStop(const QWidget& window)
+// Click areas are Tab stops too, but none takes the focus as the window opens: its focus mark
+// would then frame part of the picture before the keyboard has gone there.
+bool hasTabStopBesideClickAreas(const QWidget& window)
 {
     const QList<QWidget*> controls = window.findChildren<QWidget*>();
     return std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
-        return control->focusPolicy() & Qt::TabFocus;
+        return (control->focusPolicy() & Qt::TabFocus) &&
+               !qobject_cast<const widgets::PictureControl*>(control);
     });
 }
 
@@ -68,11 +73,21 @@ AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& descr
     addControls(*this, description.controls);
     addLinks(*this, shell, description.links);
     // A window without a control that takes the focus takes it itself when it opens, so that
-    // a screen reader meets it and reads its title.
-    if (!hasTabStop(*this)) {
+    // a screen reader meets it and reads its title; Tab goes on to its click areas.
+    if (!hasTabStopBesideClickAreas(*this)) {
         setFocusPolicy(Qt::TabFocus);
         setFocus();
     }
+}
+
+void AuxWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves the window as its frame's close command does: the window gives no answer.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace dialogs

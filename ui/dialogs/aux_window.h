@@ -34,8 +34,8 @@ struct WindowDescription {
 
 // What the auxiliary windows share: a top-level window over the one that opened it, at its
 // stored place and size, with a fixed border, its caption and no icon of its own, holding the
-// controls of its description. Closing it through its frame only closes it; the shell
-// discards it. Windows that are pure data are this class itself; the others add their one
+// controls of its description. Closing it through its frame or by Escape only closes it; the
+// shell discards it. Windows that are pure data are this class itself; the others add their one
 // extra step in a subclass.
 class AuxWindow : public QWidget {
     Q_OBJECT
@@ -43,6 +43,8 @@ public:
     AuxWindow(widgets::WindowShell& shell, const WindowDescription& description, QWidget* parent);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
     widgets::WindowShell& shell() { return shell_; }
     // A control of this window's description by its name.
     template <class Control> Control* control(const char* name) const

@@ -14,15 +14,23 @@ namespace dialogs {
 
 void onClick(QWidget* control, std::function<void()> action)
 {
-    if (auto* picture = qobject_cast<widgets::PictureControl*>(control))
+    if (auto* picture = qobject_cast<widgets::PictureControl*>(control)) {
+        // A click area is a button to the keyboard: a Tab stop (never focused by a click)
+        // that Space and Return press. A picture that acts leaves it to a link or to Escape
+        // beside it, so that the Tab order holds no stop twice.
+        if (!picture->hasDrawing()) {
+            picture->setFocusPolicy(Qt::TabFocus);
+            picture->setReachableByKeys(true);
+        }
         QObject::connect(picture, &widgets::PictureControl::clicked, picture, std::move(action));
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));
-    else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
+    } else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
         label->makeLink();
         QObject::connect(label, &ClickableLabel::clicked, label, std::move(action));
-    } else
+    } else {
         Q_ASSERT_X(false, "onClick", "a control that cannot be clicked");
+    }
 }
 
 void addLinks(QWidget& window, widgets::WindowShell& shell, std::span<const Link> links)

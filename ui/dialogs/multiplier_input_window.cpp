@@ -29,16 +29,17 @@ void drawFace(QPainter& painter, QSize)
 }
 
 constexpr char typedNumberBox[] = "Text1";
+constexpr char helpArea[] = "Image2";
 constexpr char confirmArea[] = "Image3";
 
 constexpr std::array controls{
     textBox(typedNumberBox, {720, 1545, 1815, 270}, u"倍率"),
-    clickArea("Image2", {0, 0, 615, 375}, u"使い方を開く"),
+    clickArea(helpArea, {0, 0, 615, 375}, u"使い方を開く"),
     clickArea(confirmArea, {3120, 1560, 855, 375}, u"倍率を決定する"),
     picture("Image1", {0, 0, 4680, 2310}, drawFace, u"倍率を入力する画面"),
 };
 
-constexpr std::array links{Link{.control = "Image2", .opens = WindowId::UsageGuide}};
+constexpr std::array links{Link{.control = helpArea, .opens = WindowId::UsageGuide}};
 
 const QString caution = QStringLiteral("Caution");
 const QString notANumber = QStringLiteral("数字を入力してください");
@@ -61,6 +62,9 @@ MultiplierInputWindow::MultiplierInputWindow(widgets::WindowShell& shell, QWidge
     typedNumber_->setFocus();
     onClick(control<QWidget>(confirmArea),
             [this] { this->shell().later(this, [this] { confirmTypedNumber(); }); });
+    // Tab goes from the number typed to the button that confirms it, then to the help.
+    setTabOrder(typedNumber_, control<QWidget>(confirmArea));
+    setTabOrder(control<QWidget>(confirmArea), control<QWidget>(helpArea));
 }
 
 void MultiplierInputWindow::refuseText()

@@ -2,6 +2,8 @@
 
 #include "main_window_pictures.h"
 
+#include "ui/common/spoken_notice.h"
+
 #include <QLabel>
 
 #include <array>
@@ -18,6 +20,7 @@ constexpr char statusLine[] = "Label1";
 // The status line's own dark blue, darker than the standard navy.
 constexpr QColor statusNavy{0, 0, 64};
 constexpr char minimiseArea[] = "Image6";
+constexpr char exitArea[] = "Image5";
 
 constexpr std::array controls{
     clickArea("Image11", {120, 1080, 375, 1695}, u"周期のボタンの説明").withPointer(),
@@ -27,7 +30,7 @@ constexpr std::array controls{
     clickArea("Image7", {4320, 3720, 1095, 255}, u"アンドゥボタンの説明").withPointer(),
     clickArea(minimiseArea, {240, 3840, 615, 135}, u"アイコン化ボタンの説明").withPointer(),
     label(statusLine, {3720, 360, 2535, 375}, u"").inColour(statusNavy),
-    clickArea("Image5", {240, 3600, 615, 135}, u"終了ボタンの説明").withPointer(),
+    clickArea(exitArea, {240, 3600, 615, 135}, u"終了ボタンの説明").withPointer(),
     clickArea("Image4", {1800, 3480, 1455, 495}, u"表示窓の説明を開く").withPointer(),
     clickArea("Image3", {7320, 600, 2175, 3615}, u"倍率設定と情報ウインドウの説明を開く")
         .withPointer(),
@@ -42,7 +45,7 @@ constexpr std::array links{
     Link{.control = "Image2", .opens = WindowId::Legend},
     Link{.control = "Image3", .opens = WindowId::UsageGuide},
     Link{.control = "Image4", .opens = WindowId::UsageGuide},
-    Link{.control = "Image5", .message = u"終了します。", .title = u"終了ボタン", .closes = true},
+    Link{.control = exitArea, .message = u"終了します。", .title = u"終了ボタン", .closes = true},
     Link{.control = "Image7", .message = u"何か動作をする前の値に戻します。", .title = u"アンドゥ"},
     Link{.control = "Image8", .message = u"今までの内容をクリヤーします。", .title = u"クリヤー"},
     Link{.control = "Image9", .message = u"質量の合計を出します。", .title = u"計算"},
@@ -56,8 +59,14 @@ ScreenGuideWindow::ScreenGuideWindow(widgets::WindowShell& shell, QWidget* paren
 {
     // The minimise area only tells what the button does, in the status line.
     auto* line = control<QLabel>(statusLine);
-    onClick(control<QWidget>(minimiseArea),
-            [line] { line->setText(QStringLiteral("アイコン化します")); });
+    auto* notice = new widgets::SpokenNotice(this);
+    onClick(control<QWidget>(minimiseArea), [line, notice] {
+        line->setText(QStringLiteral("アイコン化します"));
+        // A screen reader speaks a label's new text only while it has the focus.
+        notice->say(line->text());
+    });
+    // Tab meets the two small buttons' areas one after the other.
+    setTabOrder(control<QWidget>(exitArea), control<QWidget>(minimiseArea));
 }
 
 } // namespace dialogs

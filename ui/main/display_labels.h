@@ -22,6 +22,8 @@ struct LabelEntry {
     bool border;
     const char* text; // UTF-8, the text at start
     bool shownAtStart;
+    // What its text is, heard before the text (UTF-8); nullptr: the text says it itself.
+    const char* meaning = nullptr;
 };
 
 // The labels that code writes to.

@@ -39,4 +39,12 @@ void ElementDisplay::show(const chem::ElementEntry& element) const
     mass->setFittedText(QString::fromStdString(element.mass.text()));
 }
 
+QString ElementDisplay::spoken() const
+{
+    QString text = symbol->text() + u' ' + name->text();
+    for (const FittedLabel* figure : {number, mass})
+        text += QStringLiteral("、") + figure->meaning() + u' ' + figure->text();
+    return text;
+}
+
 } // namespace mainwindow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace widgets {
 class NamedControls;
 }
@@ -17,6 +19,8 @@ class FittedLabel;
 struct ElementDisplay {
     static ElementDisplay in(const widgets::NamedControls& controls);
     void show(const chem::ElementEntry& element) const;
+    // What the labels show of the element, each number with what it is, as one text to speak.
+    QString spoken() const;
 
     FittedLabel* symbol;
     FittedLabel* number;

@@ -1,5 +1,7 @@
 #include "fitted_label.h"
 
+#include "ui/common/accessible_control.h"
+
 #include <QFontMetrics>
 
 namespace mainwindow {
@@ -8,12 +10,33 @@ namespace {
 
 constexpr int smallestPixelSize = 6;
 
+class FittedLabelInterface : public QAccessibleWidget {
+public:
+    explicit FittedLabelInterface(FittedLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* label = static_cast<const FittedLabel*>(widget());
+        if (kind != QAccessible::Name || !label->accessibleName().isEmpty())
+            return QAccessibleWidget::text(kind);
+        if (label->meaning().isEmpty() || label->text().isEmpty())
+            return label->text();
+        return label->meaning() + u' ' + label->text();
+    }
+};
+
 } // namespace
 
 FittedLabel::FittedLabel(const QFont& designedFont, QWidget* parent)
     : QLabel(parent)
     , designedFont_(designedFont)
 {
+    static const bool accessible =
+        (widgets::installAccessibleInterface<FittedLabel, FittedLabelInterface>(), true);
+    Q_UNUSED(accessible);
     setFont(designedFont_);
 }
 

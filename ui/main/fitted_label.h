@@ -15,6 +15,11 @@ public:
 
     void setFittedText(const QString& text);
 
+    // What the text is ("原子番号"), which a screen reader hears before it, also in a flat
+    // review of the window, while the label shows the text alone.
+    void setMeaning(const QString& meaning) { meaning_ = meaning; }
+    const QString& meaning() const { return meaning_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -22,6 +27,7 @@ private:
     void fit();
 
     QFont designedFont_;
+    QString meaning_;
     bool fitted_ = false;
 };
 

@@ -43,6 +43,9 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
     QWidget* client = buildClientArea(this);
     setCentralWidget(client);
     controls_ = widgets::NamedControls(*client);
+    // Two notices, so that the element is read before the formula is said in the other one;
+    // the first also tells what else changes out of the focus's sight.
+    notice_ = new widgets::SpokenNotice(client);
     formulaNotice_ = new widgets::SpokenNotice(client);
     const MainMenu menu = buildMainMenu(menuBar());
 

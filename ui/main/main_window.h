@@ -70,6 +70,8 @@ private:
     void wireMultipliers(const MainMenu& menu);
     // The two operations behind all twenty multiplier controls.
     void chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option);
+    // The indicator's new text, which a screen reader hears too.
+    void showMultiplier(const QString& text);
     void applyCustomMultiplier();
     void openMultiplierInput();
     void applyMultiplierInput(const widgets::TypedMultiplier& typed);
@@ -85,6 +87,7 @@ private:
     chem::FormulaAccumulator state_;
     ElementDisplay elementDisplay_{};
     FittedLabel* multiplierIndicator_ = nullptr;
+    widgets::SpokenNotice* notice_ = nullptr;
     widgets::SpokenNotice* formulaNotice_ = nullptr;
     QTimer* symbolClearTimer_;
     QTimer* blinkTimer_;

@@ -9,6 +9,8 @@
 #include "option_button.h"
 #include "picture_areas.h"
 #include "picture_drawing.h"
+#include "series_row_panel.h"
+#include "tile_description.h"
 #include "tile_table.h"
 
 #include "assets/fonts.h"
@@ -62,6 +64,8 @@ void addLabels(QWidget* container, LabelContainer which)
         label->setObjectName(utf8(entry.name));
         label->setGeometry(widgets::twips::rect(entry.left, entry.top, entry.width, entry.height));
         applyLabelLook(*label, entry);
+        if (entry.meaning)
+            label->setMeaning(utf8(entry.meaning));
         label->setFittedText(utf8(entry.text));
         label->setVisible(entry.shownAtStart);
     }
@@ -84,6 +88,12 @@ void addTile(QWidget* container, const TileEntry& tile, const pictures::DrawnPic
     if (isBlankCell(tile)) {
         picture->setSpokenName(
             [&tile] { return utf8(seriesRowToggledBy(tile)->toggleAccessibleName); });
+        // The row is built after the table's tiles; it is found when a screen reader asks.
+        picture->setExpandedState([picture, &tile] {
+            const QWidget* row =
+                picture->window()->findChild<QWidget*>(utf8(seriesRowToggledBy(tile)->name));
+            return row && !row->isHidden();
+        });
         picture->setCursor(Qt::UpArrowCursor);
     } else {
         picture->setSpokenName([&tile] {
@@ -91,6 +101,7 @@ void addTile(QWidget* container, const TileEntry& tile, const pictures::DrawnPic
             return tileSymbol(tile) + u' ' + QString::fromUtf8(name.data(), qsizetype(name.size()));
         });
     }
+    picture->setSpokenDescription([&tile] { return tileDescription(tile); });
     picture->setDrawing([&tile](QPainter& painter, QSize) { drawTilePicture(painter, tile); },
                         pictures::imageOf(drawn));
 }
@@ -106,7 +117,7 @@ void addTiles(QWidget* container, TileArea area)
 void addSeriesRows(QWidget* client)
 {
     for (const SeriesRowEntry& row : seriesRows()) {
-        auto* panel = new QFrame(client);
+        auto* panel = new SeriesRowPanel(client);
         panel->setObjectName(utf8(row.name));
         panel->setGeometry(widgets::twips::rect(row.left, row.top, row.width, row.height));
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -7,6 +7,7 @@
 #include "picture_areas.h"
 
 #include "ui/common/picture_control.h"
+#include "ui/common/spoken_notice.h"
 #include "ui/common/typed_multiplier.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ void MainWindow::wireMultipliers(const MainMenu& menu)
 void MainWindow::chooseMultiplier(std::int16_t value, const QString& text, QRadioButton* option)
 {
     state_.chooseMultiplier(value);
-    multiplierIndicator_->setFittedText(text);
+    showMultiplier(text);
     if (option)
         option->setChecked(true);
 }
@@ -50,7 +51,13 @@ void MainWindow::chooseMultiplier(std::int16_t value, const QString& text, QRadi
 void MainWindow::applyCustomMultiplier()
 {
     state_.chooseCustomMultiplier();
-    multiplierIndicator_->setFittedText(QString::fromStdString(state_.customMultiplier().text()));
+    showMultiplier(QString::fromStdString(state_.customMultiplier().text()));
+}
+
+void MainWindow::showMultiplier(const QString& text)
+{
+    multiplierIndicator_->setFittedText(text);
+    notice_->say(multiplierIndicator_->meaning() + u' ' + text);
 }
 
 // The input window answers with the number it read and the text as typed, or with nothing
@@ -65,7 +72,9 @@ void MainWindow::openMultiplierInput()
 void MainWindow::applyMultiplierInput(const widgets::TypedMultiplier& typed)
 {
     state_.storeCustomMultiplier(typed.number);
-    control<QRadioButton>(customOptionName)->setText(QStringLiteral("×") + typed.text);
+    auto* custom = control<QRadioButton>(customOptionName);
+    custom->setText(QStringLiteral("×") + typed.text);
+    notice_->say(custom->text() + QStringLiteral(" を記憶しました"));
 }
 
 } // namespace mainwindow

@@ -47,6 +47,9 @@ bool isTabStop(const QWidget& control, const QWidget& window)
            control.isVisibleTo(&window) && control.isEnabled() && !control.focusProxy();
 }
 
+// Past every column of the grid, the series rows' included: End looks back from there.
+constexpr int beyondLastColumn = 100;
+
 bool withoutModifier(const QKeyEvent& key)
 {
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -138,6 +141,12 @@ bool TableKeyboard::moveInTable(const Cell& from, QKeyEvent& key)
         break;
     case Qt::Key_Down:
         to = nearest(Line::Column, from.column, from.row, +1);
+        break;
+    case Qt::Key_Home:
+        to = nearest(Line::Row, from.row, 0, +1);
+        break;
+    case Qt::Key_End:
+        to = nearest(Line::Row, from.row, beyondLastColumn, -1);
         break;
     default:
         return false;

@@ -17,7 +17,8 @@ namespace mainwindow {
 // The keyboard's way into the periodic table, which the Tab order does not enter: Down from a
 // group button goes into its column, Right from a period button into its row, Right or Down
 // from a shown series row onto its first tile. In the table the arrows move as on a grid,
-// over blank and hidden cells, the series rows lying under the table where they are drawn;
+// over blank and hidden cells, the series rows lying under the table where they are drawn,
+// and Home and End go to the first and the last shown tile of the row;
 // Space or Return press the tile (PictureControl); Escape goes back to the control the table
 // was entered from, and Tab and Shift+Tab go on from there in the Tab order.
 class TableKeyboard : public QObject {

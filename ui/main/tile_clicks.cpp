@@ -6,6 +6,7 @@
 
 #include "chem/element_catalogue.h"
 #include "ui/common/picture_control.h"
+#include "ui/common/spoken_notice.h"
 
 namespace mainwindow {
 
@@ -32,6 +33,8 @@ void MainWindow::selectElement(const chem::ElementEntry& element)
 {
     elementDisplay_.show(element);
     state_.addElement(element);
+    // Heard as the information frame shows it, then the formula it went into.
+    notice_->say(elementDisplay_.spoken());
     showChangedFormula();
 }
 
@@ -41,6 +44,10 @@ void MainWindow::toggleSeriesRow(const SeriesRowEntry& row)
         QWidget* widget = control<QWidget>(name);
         widget->setVisible(widget->isHidden());
     }
+    control<widgets::PictureControl>(tileObjectName(row.toggleTile))->expandedChanged();
+    const bool shown = !control<QWidget>(row.name)->isHidden();
+    notice_->say(QString::fromUtf8(row.accessibleName) +
+                 (shown ? QStringLiteral("を表示しました") : QStringLiteral("を隠しました")));
 }
 
 } // namespace mainwindow
