@@ -50,7 +50,11 @@ private slots:
     void refused_data();
     void refused();
     void enterDoesNothing();
+    void frameCloseStoresNothing_data();
     void frameCloseStoresNothing();
+    void confirmedByKeyboard_data();
+    void confirmedByKeyboard();
+    void helpByKeyboard();
     void reopeningShowsEmptyBox();
     void secondConfirmReplacesFirst();
     void helpReturnsWithTypedTextUntouched();
@@ -217,14 +221,77 @@ void MultiplierInputTest::enterDoesNothing()
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
 }
 
+void MultiplierInputTest::frameCloseStoresNothing_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("the frame's close") << false;
+    QTest::newRow("Escape in the box") << true;
+}
+
 void MultiplierInputTest::frameCloseStoresNothing()
 {
+    QFETCH(bool, byEscape);
     withInputWindow([&](QWidget* window, QLineEdit* box) {
         typeInto(box, QStringLiteral("5"));
-        QCOMPARE(testsupport::outcomeOf(*shell_, window, QStringLiteral("close")),
-                 testsupport::closes);
+        const QString outcome =
+            byEscape ? testsupport::outcomeOf(*shell_, window,
+                                              [&] { QTest::keyClick(box, Qt::Key_Escape); })
+                     : testsupport::outcomeOf(*shell_, window, QStringLiteral("close"));
+        QCOMPARE(outcome, testsupport::closes);
     });
     QCOMPARE(testsupport::calculationState(*shell_).customMultiplier().units(), qint64(0));
+    QCOMPARE(option7Caption(), QStringLiteral("設定"));
+}
+
+void MultiplierInputTest::confirmedByKeyboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Return") << Qt::Key_Return << "15" << testsupport::closes;
+    QTest::newRow("Space") << Qt::Key_Space << "2.5" << testsupport::closes;
+    QTest::newRow("Enter on the keypad") << Qt::Key_Enter << "-3" << testsupport::closes;
+    QTest::newRow("refused as a click refuses")
+        << Qt::Key_Return << "" << testsupport::message(refusedText, "Caution") + " with an icon";
+}
+
+// Tab goes from the box to the pictured OK, which the key presses as a click does.
+void MultiplierInputTest::confirmedByKeyboard()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, outcome);
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        typeInto(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget* focused = window->focusWidget();
+        QCOMPARE(focused ? focused->objectName() : QString(), QStringLiteral("Image3"));
+        QCOMPARE(testsupport::outcomeOf(*shell_, window, [&] { QTest::keyClick(focused, key); }),
+                 outcome);
+        if (outcome != testsupport::closes)
+            window->close();
+    });
+    QCOMPARE(option7Caption(), typed.isEmpty() ? QStringLiteral("設定") : "×" + typed);
+}
+
+// The help follows OK in the Tab order and opens the usage guide as a click does.
+void MultiplierInputTest::helpByKeyboard()
+{
+    withInputWindow([&](QWidget* window, QLineEdit* box) {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        typeInto(box, QStringLiteral("4"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QWidget* focused = window->focusWidget();
+        QCOMPARE(focused ? focused->objectName() : QString(), QStringLiteral("Image2"));
+        QCOMPARE(testsupport::outcomeOf(*shell_, window,
+                                        [&] { QTest::keyClick(focused, Qt::Key_Space); }),
+                 testsupport::opens("Form4", "Form7", 2));
+        QCOMPARE(box->text(), QStringLiteral("4"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), box);
+    });
     QCOMPARE(option7Caption(), QStringLiteral("設定"));
 }
 

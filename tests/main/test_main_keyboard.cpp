@@ -9,13 +9,15 @@
 
 namespace {
 
-// "D" Down, "U" Up, "L" Left, "R" Right.
+// "D" Down, "U" Up, "L" Left, "R" Right, "H" Home, "E" End.
 void pressArrows(QWidget* window, const QString& arrows)
 {
     for (const QChar arrow : arrows) {
         const Qt::Key key = arrow == u'D'   ? Qt::Key_Down
                             : arrow == u'U' ? Qt::Key_Up
                             : arrow == u'L' ? Qt::Key_Left
+                            : arrow == u'H' ? Qt::Key_Home
+                            : arrow == u'E' ? Qt::Key_End
                                             : Qt::Key_Right;
         QTest::keyClick(window->focusWidget(), key);
     }
@@ -105,6 +107,14 @@ void MainKeyboardTest::arrowsMoveAsOnAGrid_data()
                                                                  << "Image78";
     QTest::newRow("group 1 not entered by Right") << "Command1" << false << "R"
                                                   << "Command2";
+    QTest::newRow("Home from oxygen to lithium") << "Command16" << false << "DH"
+                                                 << "Image2";
+    QTest::newRow("End from lithium to neon") << "Command1" << false << "DDE"
+                                              << "Image20";
+    QTest::newRow("End of the lanthanides is lutetium") << "Picture1" << true << "RE"
+                                                        << "Image90";
+    QTest::newRow("Home in period 6 to caesium") << "Command5" << false << "DDDDH"
+                                                 << "Image5";
 }
 
 void MainKeyboardTest::arrowsMoveAsOnAGrid()

@@ -3,6 +3,7 @@
 #include "assets/fonts.h"
 #include "support/spoken_name.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -57,6 +58,7 @@ private slots:
     void tabOrder();
     void pointers();
     void accessibleNames();
+    void displaysSayWhatTheyShow();
     void fontsAndColours_data();
     void fontsAndColours();
     void framesLightGrey_data();
@@ -298,6 +300,25 @@ void MainLayoutTest::accessibleNames()
         REQUIRE_FOUND(control, program->control(texted));
         QVERIFY2(control->accessibleName().isEmpty(), texted);
     }
+}
+
+// Heard, in a flat review too, with what each figure is; the labels show the figures alone.
+void MainLayoutTest::displaysSayWhatTheyShow()
+{
+    program->clickWhere(QStringLiteral("Image16"));
+    const std::pair<const char*, const char*> labels[] = {
+        {"genso", "元素記号 O"}, {"banngou", "原子番号 8"},  {"name1", "元素名 酸素"},
+        {"atai", "原子量 16"},   {"Label3", "選んだ元素 O"}, {"kakeru", ""},
+        {"Label4", "×"}};
+    for (const auto& [name, heard] : labels) {
+        REQUIRE_FOUND(label, program->control<QLabel>(QString::fromLatin1(name)));
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY2(interface, name);
+        QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8(heard));
+        QCOMPARE(interface->role(), QAccessible::StaticText);
+    }
+    REQUIRE_FOUND(number, program->control<QLabel>(QStringLiteral("banngou")));
+    QCOMPARE(number->text(), QStringLiteral("8"));
 }
 
 void MainLayoutTest::fontsAndColours_data()

@@ -187,26 +187,30 @@ QString message(const QString& text, const QString& title)
 
 QString outcomeOf(widgets::WindowShell& shell, QWidget* window, const QString& control, QPoint at)
 {
+    return outcomeOf(shell, window, [&] { activate(window, control, at); });
+}
+
+QString outcomeOf(widgets::WindowShell& shell, QWidget* window,
+                  const std::function<void()>& trigger)
+{
     const QPointer<QWidget> watched = window;
     const QString name = window->objectName();
     QStringList seen;
     QString openedName;
     int depth = 0;
-    duringModal([&] { activate(window, control, at); },
-                [&](QWidget* modal) {
-                    if (auto* box = qobject_cast<widgets::MessageBox*>(modal)) {
-                        const SeenMessage shown = answer(box);
-                        seen << message(shown.text, shown.title) +
-                                    (shown.icon == widgets::MessageIcon::None ? ""
-                                                                              : " with an icon");
-                    } else {
-                        openedName = modal->objectName();
-                        depth = shell.openAuxiliaryCount();
-                        if (modal->parentWidget() != window)
-                            seen << "opens over another window than " + name;
-                        modal->close();
-                    }
-                });
+    duringModal(trigger, [&](QWidget* modal) {
+        if (auto* box = qobject_cast<widgets::MessageBox*>(modal)) {
+            const SeenMessage shown = answer(box);
+            seen << message(shown.text, shown.title) +
+                        (shown.icon == widgets::MessageIcon::None ? "" : " with an icon");
+        } else {
+            openedName = modal->objectName();
+            depth = shell.openAuxiliaryCount();
+            if (modal->parentWidget() != window)
+                seen << "opens over another window than " + name;
+            modal->close();
+        }
+    });
     if (!openedName.isEmpty()) {
         const QString backTo = shell.topWindow() ? shell.topWindow()->objectName() : "none";
         seen << QStringLiteral("opens %1 over %2 at depth %3, back to %4")

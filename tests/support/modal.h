@@ -92,6 +92,9 @@ void through(widgets::WindowShell& shell, const QStringList& path,
 // depth, and where the program came back to), the message shown, whether the window closed.
 QString outcomeOf(widgets::WindowShell& shell, QWidget* window, const QString& control,
                   QPoint at = {});
+// The same for any trigger in that window: a key typed, a screen reader's action.
+QString outcomeOf(widgets::WindowShell& shell, QWidget* window,
+                  const std::function<void()>& trigger);
 
 QString opens(const QString& window, const QString& over, int depth);
 QString message(const QString& text, const QString& title);

@@ -58,11 +58,20 @@ private slots:
     void windowOpensAsModalDialog();
     void returnPressesOk_data();
     void returnPressesOk();
+    void changeSpoken_data();
+    void changeSpoken();
+    void tileDescribed_data();
+    void tileDescribed();
+    void seriesRowAndItsToggle();
+    void firstMessageReadWithItsText();
+    void multiplierConfirmedByKeys();
 
 private:
     // Presses the controls of that accessible name one after the other, each in the window
     // that the one before opened, the first in the main window.
     void open(const QStringList& path, const QString& title);
+    // Presses the control of that accessible name in the window of that title.
+    void press(const QString& window, const QString& control);
 
     x11test::ProgramOnAccessibilityBus program_;
     std::unique_ptr<ScreenReader> reader_;
@@ -94,31 +103,35 @@ void X11ScreenReaderTest::cleanup()
 void X11ScreenReaderTest::formulaAnnounced_data()
 {
     // Each step is keys typed ("keys Down space") or a button pressed through its action
-    // ("press アンドゥ"); after each, the formula is announced.
+    // ("press アンドゥ"); after each, what it announces, several texts apart by " | ": a tile
+    // the element it adds, then the formula.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("spoken");
 
+    const QString hydrogen = QStringLiteral("H 水素、原子番号 1、原子量 1.008 | ");
     QTest::newRow("a tile pressed by Space")
-        << QStringList{"keys Down space"} << QStringList{" H×0,"};
+        << QStringList{"keys Down space"} << QStringList{hydrogen + " H×0,"};
     QTest::newRow("two tiles pressed by Return")
         << QStringList{"keys Down Return", "keys Right Return"}
-        << QStringList{" H×0,", " H×0, He×0,"};
-    QTest::newRow("Undo back to the start")
-        << QStringList{"keys Down space", "press アンドゥ"} << QStringList{" H×0,", "ハカリドン"};
+        << QStringList{hydrogen + " H×0,", "He ヘリウム、原子番号 2、原子量 4.003 |  H×0, He×0,"};
+    QTest::newRow("Undo back to the start") << QStringList{"keys Down space", "press アンドゥ"}
+                                            << QStringList{hydrogen + " H×0,", "ハカリドン"};
     QTest::newRow("Undo of the second")
         << QStringList{"keys Down space", "keys Down space", "press アンドゥ"}
-        << QStringList{" H×0,", " H×0, Li×0,", " H×0,"};
+        << QStringList{hydrogen + " H×0,", "Li リチウム、原子番号 3、原子量 6.941 |  H×0, Li×0,",
+                       " H×0,"};
     QTest::newRow("Clear") << QStringList{"keys Down space", "press クリヤー"}
-                           << QStringList{" H×0,", "ハカリドン"};
+                           << QStringList{hydrogen + " H×0,", "ハカリドン"};
 }
 
 // Orca reads the notification's name as the event reaches it, so each step waits for its
-// announcement before the next changes the name again. Each formula is spoken once.
+// announcement before the next changes the name again. Each text is spoken once.
 void X11ScreenReaderTest::formulaAnnounced()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, spoken);
 
+    QStringList expected;
     for (qsizetype i = 0; i < steps.size(); ++i) {
         QStringList words = steps[i].split(u' ');
         const QString kind = words.takeFirst();
@@ -130,13 +143,14 @@ void X11ScreenReaderTest::formulaAnnounced()
             QVERIFY(ScreenReader::pressFirstAction(button));
             g_object_unref(button);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(announced(*reader_), spoken.mid(0, i + 1), 5000);
+        expected << spoken[i].split(QStringLiteral(" | "));
+        QTRY_COMPARE_WITH_TIMEOUT(announced(*reader_), expected, 5000);
     }
     // Everything the last step sent has arrived once a later change of the focus has.
     const qsizetype focusChanges = focusedNames(*reader_).size();
     QVERIFY(x11test::typeKeys({QStringLiteral("Tab")}));
     QTRY_VERIFY_WITH_TIMEOUT(focusedNames(*reader_).size() > focusChanges, 5000);
-    QCOMPARE(announced(*reader_), spoken);
+    QCOMPARE(announced(*reader_), expected);
 }
 
 void X11ScreenReaderTest::focusMovesThroughTheTable_data()
@@ -291,6 +305,147 @@ void X11ScreenReaderTest::returnPressesOk()
             return !still;
         }(),
         5000);
+}
+
+void X11ScreenReaderTest::press(const QString& window, const QString& control)
+{
+    AtspiAccessible* in = ScreenReader::window(application_, window);
+    QVERIFY2(in, qPrintable(window + " is not open"));
+    AtspiAccessible* target = ScreenReader::find(in, control);
+    g_object_unref(in);
+    QVERIFY2(target, qPrintable(control + " is not in " + window));
+    QVERIFY(ScreenReader::pressFirstAction(target));
+    g_object_unref(target);
+}
+
+void X11ScreenReaderTest::changeSpoken_data()
+{
+    // The windows opened first, then the controls pressed in the top one, one after the other.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QStringList>("spoken");
+
+    const QString main = QStringLiteral("ハカリドン");
+    QTest::newRow("a series row shown and hidden")
+        << QStringList{} << main
+        << QStringList{"ランタノイドの表示切り替え", "ランタノイドの表示切り替え"}
+        << QStringList{"ランタノイドの列を表示しました", "ランタノイドの列を隠しました"};
+    QTest::newRow("the indicator")
+        << QStringList{} << main << QStringList{"×2", "×12"} << QStringList{"倍率 2", "倍率 12"};
+    QTest::newRow("the screen guide's status line")
+        << QStringList{"HELP(H)", "画面の見方"} << "画面の見方"
+        << QStringList{"アイコン化ボタンの説明"} << QStringList{"アイコン化します"};
+}
+
+// What changes out of the focus's sight is spoken as a notification, once.
+void X11ScreenReaderTest::changeSpoken()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, title);
+    QFETCH(QStringList, presses);
+    QFETCH(QStringList, spoken);
+
+    open(path, title);
+    if (QTest::currentTestFailed())
+        return;
+    reader_->forget();
+    for (qsizetype i = 0; i < presses.size(); ++i) {
+        press(title, presses[i]);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(announced(*reader_), spoken.mid(0, i + 1), 5000);
+    }
+}
+
+void X11ScreenReaderTest::tileDescribed_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a gas") << "O 酸素"
+                           << "16族 2周期、単体は室温で気体、非金属元素";
+    QTest::newRow("a liquid metal") << "Hg 水銀"
+                                    << "12族 6周期、単体は室温で液体、金属元素";
+    QTest::newRow("a solid metal") << "Al アルミニウム"
+                                   << "13族 3周期、単体は室温で固体、金属元素";
+    QTest::newRow("in a series row") << "U ウラン"
+                                     << "3族 7周期、アクチノイド、単体は室温で固体、金属元素";
+}
+
+void X11ScreenReaderTest::tileDescribed()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, description);
+    AtspiAccessible* found = ScreenReader::find(application_, tile);
+    QVERIFY2(found, qPrintable(tile));
+    gchar* told = atspi_accessible_get_description(found, nullptr);
+    const QString heard = QString::fromUtf8(told);
+    g_free(told);
+    g_object_unref(found);
+    QCOMPARE(heard, description);
+}
+
+// A series row is heard as a group of tiles, not as a window; its toggle is expandable and
+// tells when it has changed.
+void X11ScreenReaderTest::seriesRowAndItsToggle()
+{
+    AtspiAccessible* row = ScreenReader::find(application_, QStringLiteral("ランタノイドの列"));
+    QVERIFY(row);
+    const AtspiRole role = atspi_accessible_get_role(row, nullptr);
+    g_object_unref(row);
+    QCOMPARE(role, ATSPI_ROLE_PANEL);
+
+    AtspiAccessible* toggle =
+        ScreenReader::find(application_, QStringLiteral("ランタノイドの表示切り替え"));
+    QVERIFY(toggle);
+    const bool expandable = ScreenReader::hasState(toggle, ATSPI_STATE_EXPANDABLE);
+    const bool collapsed = !ScreenReader::hasState(toggle, ATSPI_STATE_EXPANDED);
+    QVERIFY(ScreenReader::pressFirstAction(toggle));
+    QTRY_VERIFY_WITH_TIMEOUT((atspi_accessible_clear_cache(toggle),
+                              ScreenReader::hasState(toggle, ATSPI_STATE_EXPANDED)),
+                             5000);
+    g_object_unref(toggle);
+    QVERIFY(expandable);
+    QVERIFY(collapsed);
+}
+
+// The first box of the run too: its text is a label named by the text.
+void X11ScreenReaderTest::firstMessageReadWithItsText()
+{
+    press(QStringLiteral("ハカリドン"), QStringLiteral("計算"));
+    if (QTest::currentTestFailed())
+        return;
+    AtspiAccessible* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = ScreenReader::window(application_, QStringLiteral("総質量"))),
+                             5000);
+    AtspiAccessible* text = ScreenReader::find(box, QStringLiteral(" = 0 と出ました"));
+    g_object_unref(box);
+    QVERIFY(text);
+    const AtspiRole role = atspi_accessible_get_role(text, nullptr);
+    g_object_unref(text);
+    QCOMPARE(role, ATSPI_ROLE_LABEL);
+}
+
+// Typed, Tab to the pictured OK, Return: the window closes and the stored number is spoken.
+void X11ScreenReaderTest::multiplierConfirmedByKeys()
+{
+    const QString title = QStringLiteral("倍数入力ウインドゥ");
+    open({QStringLiteral("倍率設定(V)")}, title);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !focusedNames(*reader_).isEmpty() && focusedNames(*reader_).last() == u"倍率", 5000);
+    reader_->forget();
+    QVERIFY(x11test::typeKeys({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("Tab")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!focusedNames(*reader_).isEmpty() &&
+                                 focusedNames(*reader_).last() == u"倍率を決定する",
+                             5000);
+    QVERIFY(x11test::typeKeys({QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(announced(*reader_), QStringList{"×15 を記憶しました"}, 5000);
+    AtspiAccessible* still = ScreenReader::window(application_, title);
+    if (still)
+        g_object_unref(still);
+    QVERIFY(!still);
 }
 
 QTEST_GUILESS_MAIN(X11ScreenReaderTest)

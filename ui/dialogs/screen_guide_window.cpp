@@ -39,9 +39,11 @@ constexpr std::array controls{
         .withPointer(),
 };
 
+// Tab meets the areas in this order: the buttons beside and above the table, the table, the
+// right panel and the strip below.
 constexpr std::array links{
-    Link{.control = "Image10", .message = u"その族の周期表の早覚えが出ます", .title = u"HELP"},
     Link{.control = "Image11", .message = u"その周期の周期表の早覚えが出ます", .title = u"HELP"},
+    Link{.control = "Image10", .message = u"その族の周期表の早覚えが出ます", .title = u"HELP"},
     Link{.control = "Image2", .opens = WindowId::Legend},
     Link{.control = "Image3", .opens = WindowId::UsageGuide},
     Link{.control = "Image4", .opens = WindowId::UsageGuide},
