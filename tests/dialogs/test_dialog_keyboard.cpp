@@ -191,7 +191,7 @@ void DialogKeyboardTest::escapeCloses_data()
 void DialogKeyboardTest::escapeCloses()
 {
     QFETCH(WindowId, id);
-    QString answer = QStringLiteral("not closed");
+    QVariant answer = QStringLiteral("not closed");
     testsupport::duringModal([&] { answer = shell_->showModal(id); },
                              [&](QWidget* window) {
                                  QVERIFY(QTest::qWaitForWindowActive(window));
@@ -199,7 +199,8 @@ void DialogKeyboardTest::escapeCloses()
                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                                  QTRY_VERIFY(!open);
                              });
-    QVERIFY2(answer.isNull(), qPrintable(answer));
+    // No answer, as from the frame's close.
+    QCOMPARE(answer.toString(), QString());
     QCOMPARE(shell_->openAuxiliaryCount(), 0);
 }
 
