@@ -51,12 +51,7 @@ public:
     {
         if (!bridge_)
             return false;
-        const auto refusal =
-            callsOf(message.path())
-                .refusal({message.interface(), message.member(), message.signature(),
-                          message.arguments(), [&] { return characterCount(message.path()); },
-                          [] { return QGuiApplication::clipboard()->text().size(); }});
-        if (refusal) {
+        if (const auto refusal = bridgeTakesCallsUnchecked ? refusalOf(message) : std::nullopt) {
             connection.send(message.createErrorReply(refusal->error, refusal->text));
             return true;
         }
@@ -77,6 +72,14 @@ private:
         bridge_ = registered;
         bus.unregisterObject(objectsPath);
         bus.registerVirtualObject(objectsPath, this, QDBusConnection::SubPath);
+    }
+
+    std::optional<Refusal> refusalOf(const QDBusMessage& message)
+    {
+        return callsOf(message.path())
+            .refusal({message.interface(), message.member(), message.signature(),
+                      message.arguments(), [&] { return characterCount(message.path()); },
+                      [] { return QGuiApplication::clipboard()->text().size(); }});
     }
 
     // Objects with the same interfaces share one description, so this holds one entry for
@@ -108,6 +111,8 @@ private:
 
 void guardAccessibilityBridge()
 {
+    if constexpr (!bridgeTakesCallsUnchecked && !bridgeLeavesIdUnanswered)
+        return;
     static QPointer<BridgeGuard> guard;
     if (!guard)
         guard = new BridgeGuard;

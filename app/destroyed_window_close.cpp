@@ -23,7 +23,7 @@ public:
             QMetaObject::invokeMethod(
                 window,
                 [window = QPointer<QWidget>(window)] {
-                    if (window)
+                    if (window && leftOpenByQt(*window))
                         window->close();
                 },
                 Qt::QueuedConnection);
@@ -38,6 +38,11 @@ void closeWindowsDestroyedFromOutside()
 {
     static DestroyedWindowClose filter;
     QCoreApplication::instance()->installNativeEventFilter(&filter);
+}
+
+bool leftOpenByQt(const QWidget& window)
+{
+    return window.isVisible();
 }
 
 std::optional<WId> destroyedWindow(const QByteArray& eventType, const void* message)

@@ -105,10 +105,12 @@ FcConfig* cachedConfiguration(std::span<const char* const> files, int& faceCount
 // A configuration holding exactly one face for each file, or nullptr.
 FcConfig* configurationOf(std::span<const char* const> files)
 {
-    if (fontconfigIgnoresSelectFont())
-        return scannedConfiguration(files, configurationText({}).c_str());
     int faceCount = 0;
-    return cachedConfiguration(files, faceCount);
+    if (FcConfig* config = cachedConfiguration(files, faceCount))
+        return config;
+    if (selectFontIgnored(faceCount, int(files.size())))
+        return scannedConfiguration(files, configurationText({}).c_str());
+    return nullptr;
 }
 
 } // namespace

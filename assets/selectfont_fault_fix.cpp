@@ -4,9 +4,9 @@
 
 namespace pictures::fonts {
 
-bool fontconfigIgnoresSelectFont()
+bool selectFontIgnored(int facesKept, int facesAccepted)
 {
-    return FcGetVersion() >= 21500;
+    return facesKept > facesAccepted;
 }
 
 FcConfig* scannedConfiguration(std::span<const char* const> files, const char* renderingRules)

@@ -1,7 +1,7 @@
 // Whether the Qt in use still keeps the names of the pictures its cache drops, on bare Qt:
 // names inserted into a small cache, which drops them at once, then cleared. Where it does,
-// the heap keeps them; the program's fix for it must then be in force, and where it does
-// not, the fix can go.
+// the heap keeps them, and the program's fix for it must be in force.
+#include "support/fault_finding.h"
 #include "ui/common/dropped_pixmap_names_fix.h"
 
 #include <QGuiApplication>
@@ -49,11 +49,10 @@ void DroppedPixmapNamesTest::faultAndFixGoTogether()
     QPixmapCache::clear();
     // Tens of bytes a name where Qt keeps them (17 MB on Qt 6.4.2), a few KB where it does not.
     const bool namesKept = heapInUse() > before + 10 * size_t(names);
-    if (namesKept != widgets::pixmapCacheKeepsDroppedNames)
-        QFAIL(namesKept ? "Qt " QT_VERSION_STR " keeps the names of dropped pictures: the fix "
-                          "must apply to this version too"
-                        : "Qt " QT_VERSION_STR " no longer keeps the names of dropped "
-                          "pictures: the fix for it need not apply here");
+    faultwatch::settle({QStringLiteral("Qt " QT_VERSION_STR),
+                        QStringLiteral("keeps the names of dropped pictures"),
+                        QStringLiteral("the shared palettes of the program's style"), namesKept,
+                        widgets::pixmapCacheKeepsDroppedNames, faultwatch::qtVersionVerified()});
 }
 
 QTEST_MAIN(DroppedPixmapNamesTest)

@@ -1,6 +1,7 @@
 // Whether the Qt in use still loads every image-format plugin to read a PNG file, on bare Qt:
 // a PNG read from a file of its own, then the process's mappings looked at. Where it does, the
-// program's fix for it must then be in force, and where it does not, the fix can go.
+// program's fix for it must be in force.
+#include "support/fault_finding.h"
 #include "ui/common/image_plugins_fix.h"
 
 #include <QFile>
@@ -43,12 +44,11 @@ void ImagePluginsTest::faultAndFixGoTogether()
     QVERIFY(!imageFormatPluginLoaded());
     const QImage image(file.fileName());
     QCOMPARE(image.size(), QSize(1, 1));
-    const bool loaded = imageFormatPluginLoaded();
-    if (loaded != widgets::imageReaderLoadsEveryPlugin)
-        QFAIL(loaded ? "Qt " QT_VERSION_STR " loads the image-format plugins to read a PNG: the "
-                       "fix must apply to this version too"
-                     : "Qt " QT_VERSION_STR " reads a PNG without the image-format plugins: "
-                       "the fix for it need not apply here");
+    faultwatch::settle({QStringLiteral("Qt " QT_VERSION_STR),
+                        QStringLiteral("loads the image-format plugins to read a PNG"),
+                        QStringLiteral("the menu bar's deferred extension icon"),
+                        imageFormatPluginLoaded(), widgets::imageReaderLoadsEveryPlugin,
+                        faultwatch::qtVersionVerified()});
 }
 
 QTEST_MAIN(ImagePluginsTest)

@@ -1,9 +1,11 @@
 // The faults of Qt's AT-SPI bridge that the guard in front of it answers for, met in a bare
-// Qt program: once one of them is gone from Qt, this test fails and says which, so that the
-// guard's answer for it can go.
+// Qt program, one program for each call: a call the bridge leaves unanswered or dies of. Where
+// one is gone from Qt, the guard's answer for it can go.
 #include "accessibility_bus.h"
 
+#include "app/bridge_calls.h"
 #include "app/unanswered_application_id.h"
+#include "support/fault_finding.h"
 
 #include <QDBusVariant>
 #include <QtTest>
@@ -13,7 +15,8 @@ using x11test::rootPath;
 class X11BridgeFaultsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
     void leftUnanswered_data();
     void leftUnanswered();
 
@@ -21,10 +24,15 @@ private:
     x11test::ProgramOnAccessibilityBus program_;
 };
 
-void X11BridgeFaultsTest::initTestCase()
+void X11BridgeFaultsTest::init()
 {
     const QString failure = program_.start(QStringLiteral(BARE_QT_PROGRAM));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void X11BridgeFaultsTest::cleanup()
+{
+    program_.stop();
 }
 
 void X11BridgeFaultsTest::leftUnanswered_data()
@@ -33,16 +41,26 @@ void X11BridgeFaultsTest::leftUnanswered_data()
     QTest::addColumn<QString>("interface");
     QTest::addColumn<QString>("member");
     QTest::addColumn<QVariantList>("arguments");
-    QTest::addColumn<bool>("faultExpected");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("fixApplies");
 
+    const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
     QTest::newRow("Set of the application's Id")
-        << false << QStringLiteral("org.freedesktop.DBus.Properties") << "Set"
+        << false << properties << "Set"
         << QVariantList{QStringLiteral("org.a11y.atspi.Application"), "Id",
                         QVariant::fromValue(QDBusVariant(7))}
+        << QStringLiteral("leaves the Set of the application's Id unanswered")
         << app::bridgeLeavesIdUnanswered;
     QTest::newRow("GetBoundedRanges")
         << true << QStringLiteral("org.a11y.atspi.Text") << "GetBoundedRanges"
-        << QVariantList{0, 0, 100, 100, 0u, 0u, 0u} << true;
+        << QVariantList{0, 0, 100, 100, 0u, 0u, 0u}
+        << QStringLiteral("leaves Text.GetBoundedRanges unanswered")
+        << app::bridgeTakesCallsUnchecked;
+    QTest::newRow("GetAll") << true << properties << "GetAll"
+                            << QVariantList{QStringLiteral("org.a11y.atspi.Accessible")}
+                            << QStringLiteral("reads an argument of Properties.GetAll that "
+                                              "is not there")
+                            << app::bridgeTakesCallsUnchecked;
 }
 
 void X11BridgeFaultsTest::leftUnanswered()
@@ -51,15 +69,16 @@ void X11BridgeFaultsTest::leftUnanswered()
     QFETCH(QString, interface);
     QFETCH(QString, member);
     QFETCH(QVariantList, arguments);
-    QFETCH(bool, faultExpected);
+    QFETCH(QString, fault);
+    QFETCH(bool, fixApplies);
 
     const QString path = onWindow ? program_.mainWindowPath() : rootPath;
     const QDBusMessage answer = program_.call(path, interface, member, arguments, 2000);
+    // Also the bus's answer where the program ends before it answers.
     const bool unanswered = answer.errorName() == u"org.freedesktop.DBus.Error.NoReply";
-    QVERIFY2(unanswered == faultExpected,
-             faultExpected ? "Qt now answers this call: the guard need not answer it any more"
-                           : "Qt leaves this call unanswered in this version too");
-    QVERIFY(program_.running());
+    faultwatch::settle({QStringLiteral("Qt " QT_VERSION_STR), fault,
+                        QStringLiteral("the accessibility bridge's guard"), unanswered, fixApplies,
+                        faultwatch::qtVersionVerified()});
 }
 
 QTEST_MAIN(X11BridgeFaultsTest)

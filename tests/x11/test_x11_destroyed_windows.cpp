@@ -1,47 +1,19 @@
 // A window that another client destroys (XDestroyWindow, as `xdotool windowclose` does)
 // counts as closed by its frame: the window below takes input again and nothing else
-// changes. Qt itself still leaves such a window open, which this test also tells.
-#include "app/destroyed_window_close.h"
+// changes. Whether Qt itself still leaves such a window open is test_x11_qt_fault_destroyed_window.
 #include "app/start_up.h"
+#include "destroyed_from_outside.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
-#include "window_manager_catch_up.h"
 #include "x11_desktop.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDialog>
-#include <QProcess>
 #include <QtTest>
 
 using widgets::WindowId;
+using x11test::destroyFromOutside;
 
 namespace {
-
-// What another client does: the window is destroyed without asking the program. Only once the
-// window manager has read all the program said of the window: some end otherwise.
-void destroyFromOutside(const QWidget& window)
-{
-    QVERIFY(x11test::waitForWindowManager());
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("windowclose"), QString::number(window.winId())});
-    QVERIFY2(xdotool.waitForFinished(5000) && xdotool.exitCode() == 0,
-             qPrintable(xdotool.readAllStandardError()));
-}
-
-// Records the windows that the X server says were destroyed, and lets Qt handle the events.
-class DestroyedWindows final : public QAbstractNativeEventFilter {
-public:
-    DestroyedWindows() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (const auto window = app::destroyedWindow(eventType, message))
-            seen << *window;
-        return false;
-    }
-    QList<WId> seen;
-};
 
 // Opens the windows of path one after another from window, as testsupport::through does, then
 // runs atTop on the last one, without asking that each window comes back: some are gone.
@@ -60,27 +32,9 @@ void openThen(QWidget* window, const QStringList& path, const std::function<void
 class X11DestroyedWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void qtLeavesItOpen();
     void countsAsClosed_data();
     void countsAsClosed();
 };
-
-// Qt's own behaviour, before the program's start-up has run.
-void X11DestroyedWindowsTest::qtLeavesItOpen()
-{
-    const DestroyedWindows destroyed;
-    QDialog window;
-    window.setWindowModality(Qt::ApplicationModal);
-    window.show();
-    QVERIFY(x11test::waitUntilFramed(window));
-    const WId id = window.winId();
-    destroyFromOutside(window);
-    QTRY_VERIFY_WITH_TIMEOUT(destroyed.seen.contains(id), 5000);
-    QCoreApplication::processEvents();
-    QVERIFY2(window.isVisible() && QApplication::activeModalWidget() == &window,
-             "Qt now closes a window destroyed from outside: the program need not any more");
-    window.hide();
-}
 
 void X11DestroyedWindowsTest::countsAsClosed_data()
 {

@@ -1,8 +1,9 @@
 // Whether the Qt in use still puts the application's name in the place of an empty window
 // title, on bare Qt: a plain window with an empty title, read as the window manager reads it.
-// Where it does, the program's fix for it must be in force, and where it does not, the fix
-// can go.
+// Where it does, the program's fix for it must be in force.
 #include "x11_desktop.h"
+
+#include "support/fault_finding.h"
 
 #include "ui/common/untitled_window_name_fix.h"
 
@@ -27,10 +28,10 @@ void UntitledWindowNameTest::faultAndFixGoTogether()
     QVERIFY2(name, "the window has no _NET_WM_NAME at all");
     const bool named = *name == QCoreApplication::applicationName();
     QVERIFY2(named || name->isEmpty(), qPrintable("an untitled window is named " + *name));
-    if (named != widgets::qtNamesUntitledWindows)
-        QFAIL(named ? "Qt " QT_VERSION_STR " names untitled windows: the fix must apply here"
-                    : "Qt " QT_VERSION_STR " leaves untitled windows untitled: the fix for it "
-                      "need not apply here");
+    faultwatch::settle({QStringLiteral("Qt " QT_VERSION_STR),
+                        QStringLiteral("names untitled windows after the application"),
+                        QStringLiteral("the title of one NUL character"), named,
+                        widgets::qtNamesUntitledWindows, faultwatch::qtVersionVerified()});
 }
 
 QTEST_MAIN(UntitledWindowNameTest)

@@ -4,6 +4,8 @@
 #include "accessibility_bus.h"
 #include "screen_reader.h"
 
+#include "support/fault_finding.h"
+
 #include "ui/common/untold_title_fix.h"
 
 #include <QtTest>
@@ -43,12 +45,13 @@ void UntoldTitleTest::faultAndFixGoTogether()
     bool told = false;
     for (const HeardEvent& event : reader.heard(nameChanged))
         told = told || (event.role == ATSPI_ROLE_FRAME && event.text == u"x");
-    if (told == widgets::qtLeavesTitlesUntold)
-        QFAIL(told ? "Qt " QT_VERSION_STR " tells a new title itself: the program must not "
-                     "speak it as well here"
-                   : "Qt " QT_VERSION_STR " leaves a new title untold: the program must speak "
-                     "it here");
     program.stop();
+    // Where Qt tells the title, the program's notice as well would say it twice: a fix that
+    // applies without the fault fails the check on any version.
+    faultwatch::settle({QStringLiteral("Qt " QT_VERSION_STR),
+                        QStringLiteral("leaves a new window title untold"),
+                        QStringLiteral("the main window's spoken notice of its title"), !told,
+                        widgets::qtLeavesTitlesUntold, true});
 }
 
 QTEST_MAIN(UntoldTitleTest)

@@ -2,9 +2,11 @@
 // its next event, as openbox does: its handler only sets a flag, which its main loop reads
 // before the wait, so the wait goes on until something else wakes it. run_on_x11 stops a
 // window manager with SIGKILL when it is still there a while after the TERM; this test tells
-// whether that is still needed. The window manager runs with signal_before_wait loaded, which
-// holds its next wait until the signal has come.
+// whether that is still needed (openbox 3.6.1 on Debian 12, 13 and unstable misses it). The
+// window manager runs with signal_before_wait loaded, which holds its next wait until the
+// signal has come.
 #include "signal_before_wait.h"
+#include "support/fault_finding.h"
 #include "x11_connection.h"
 
 #include <QDir>
@@ -60,8 +62,6 @@ private slots:
 
 void LostTermFaultTest::faultAndKillGoTogether()
 {
-    const QByteArray windowManager = qgetenv("HAKARIDON_WINDOW_MANAGER");
-    const bool hasFault = windowManager == "openbox";
     const auto process = pid_t(qEnvironmentVariableIntValue("HAKARIDON_WINDOW_MANAGER_PID"));
     QVERIFY(process > 0);
 
@@ -82,12 +82,10 @@ void LostTermFaultTest::faultAndKillGoTogether()
         nudgeWindowManager();
         QVERIFY2(endsInTime(process), "the window manager ignores SIGTERM altogether");
     }
-    if (missed != hasFault)
-        QFAIL(qPrintable(windowManager +
-                         (missed ? " misses a SIGTERM that comes just before it waits: "
-                                   "run_on_x11 must kill it when it is still there after one"
-                                 : " no longer misses a SIGTERM that comes just before it "
-                                   "waits: run_on_x11 need not kill it")));
+    faultwatch::settle({qEnvironmentVariable("HAKARIDON_WINDOW_MANAGER"),
+                        QStringLiteral("misses a SIGTERM that comes just before it waits"),
+                        QStringLiteral("run_on_x11's SIGKILL after the TERM"), missed, true,
+                        false});
 }
 
 QTEST_MAIN(LostTermFaultTest)

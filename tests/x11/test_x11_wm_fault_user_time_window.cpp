@@ -1,7 +1,8 @@
 // Whether the window manager in use still ends when a window names as its user-time window
 // (_NET_WM_USER_TIME_WINDOW) one that is gone by the time the window manager reads the name, as
-// metacity does. Where it does, a test that destroys a window from outside waits for the window
-// manager first; where no window manager does any more, that wait can go.
+// metacity does (3.46, 3.56 and 3.58). A test that destroys a window from outside waits for
+// the window manager first; where no window manager does it any more, that wait can go.
+#include "support/fault_finding.h"
 #include "window_manager_catch_up.h"
 #include "x11_connection.h"
 #include "x11_desktop.h"
@@ -37,8 +38,6 @@ private slots:
 
 void UserTimeWindowFaultTest::faultAndWaitGoTogether()
 {
-    const QByteArray windowManager = qgetenv("HAKARIDON_WINDOW_MANAGER");
-    const bool hasFault = windowManager == "metacity";
     QWidget window;
     window.resize(200, 100);
     window.show();
@@ -46,12 +45,11 @@ void UserTimeWindowFaultTest::faultAndWaitGoTogether()
     QVERIFY2(x11test::waitForWindowManager(), "the window manager does not answer at all");
     nameGoneUserTimeWindow(window);
     const bool survived = x11test::waitForWindowManager(5000);
-    if (survived == hasFault)
-        QFAIL(qPrintable(windowManager +
-                         (survived ? " now survives a user-time window that is gone: tests "
-                                     "need not wait for it before destroying a window"
-                                   : " ends on a user-time window that is gone: tests must "
-                                     "wait for it before destroying a window")));
+    faultwatch::settle({qEnvironmentVariable("HAKARIDON_WINDOW_MANAGER"),
+                        QStringLiteral("ends on a user-time window that is gone"),
+                        QStringLiteral("the tests' wait for the window manager before a window "
+                                       "is destroyed"),
+                        !survived, true, false});
 }
 
 QTEST_MAIN(UserTimeWindowFaultTest)

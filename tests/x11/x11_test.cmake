@@ -1,20 +1,25 @@
 # Tests on a real X server with a window manager: what a pupil's desktop shows, which the
 # offscreen platform cannot (frames, title bars, the pixels on the screen).
 #   hakaridon_add_x11_test(name SOURCES ... [LIBRARIES ...] [SCREEN WxHxD] [ENVIRONMENT ...]
-#                          [EVERY_WINDOW_MANAGER] [WINDOW_MANAGER_PRELOAD target])
+#                          [EVERY_WINDOW_MANAGER] [WINDOW_MANAGER_PRELOAD target]
+#                          [FAULT_WATCH])
 # registers a Qt Test program that run_on_x11 starts on a private Xvfb with openbox. A test
 # whose outcome depends on the window manager says EVERY_WINDOW_MANAGER and runs once under
 # each of hakaridon_window_managers, as name_openbox, name_metacity, name_xfwm4. A test of the
-# window manager itself may name a library target to load into it.
+# window manager itself may name a library target to load into it. A test of a library's
+# fault (Qt's or a window manager's) says FAULT_WATCH, and gets a fault watch too.
 set(HAKARIDON_RUN_ON_X11 ${CMAKE_CURRENT_LIST_DIR}/run_on_x11)
 set(hakaridon_window_managers openbox metacity xfwm4)
 
 function(hakaridon_add_x11_test name)
-  cmake_parse_arguments(ARG "EVERY_WINDOW_MANAGER" "SCREEN;WINDOW_MANAGER_PRELOAD"
+  cmake_parse_arguments(ARG "EVERY_WINDOW_MANAGER;FAULT_WATCH" "SCREEN;WINDOW_MANAGER_PRELOAD"
     "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
   qt_add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test hakaridon_x11_test_support ${ARG_LIBRARIES}
     hakaridon_warnings)
+  if(ARG_FAULT_WATCH)
+    target_link_libraries(${name} PRIVATE hakaridon_fault_finding)
+  endif()
   set(screen)
   if(ARG_SCREEN)
     set(screen --screen ${ARG_SCREEN})
@@ -36,11 +41,16 @@ function(hakaridon_add_x11_test name)
     if(ARG_EVERY_WINDOW_MANAGER)
       set(test ${name}_${window_manager})
     endif()
-    add_test(NAME ${test} COMMAND ${HAKARIDON_RUN_ON_X11} ${screen} ${preload}
+    set(command ${HAKARIDON_RUN_ON_X11} ${screen} ${preload}
       --window-manager ${window_manager} $<TARGET_FILE:${name}>)
+    set(environment X11_TEST_TIME_LIMIT=${limit} ${ARG_ENVIRONMENT})
+    add_test(NAME ${test} COMMAND ${command})
     set_tests_properties(${test} PROPERTIES LABELS "x11;${window_manager}"
-      TIMEOUT ${hakaridon_test_timeout}
-      ENVIRONMENT "X11_TEST_TIME_LIMIT=${limit};${ARG_ENVIRONMENT}")
+      TIMEOUT ${hakaridon_test_timeout} ENVIRONMENT "${environment}")
+    if(ARG_FAULT_WATCH)
+      hakaridon_add_fault_watch(${test} LABELS x11 ${window_manager} ENVIRONMENT ${environment}
+        COMMAND ${command})
+    endif()
   endforeach()
 endfunction()
 

@@ -9,8 +9,9 @@ namespace widgets {
 
 // Qt's fault: QPixmapCache keeps the name of every picture it has dropped, in a hash of its
 // own, for good; neither its trimming nor clear() removes them. Seen in Qt 6.4.2 (Debian 12:
-// 100,000 names dropped leave 17 MB behind), gone in Qt 6.8.2 (Debian 13); no upstream report
-// was found. test_qt_fault_dropped_pixmap_names tells whether the Qt in use still has it.
+// 100,000 names dropped leave 17 MB behind), gone in Qt 6.8.2 (Debian 13) and 6.11.2 (Debian
+// unstable); no upstream report was found. test_qt_fault_dropped_pixmap_names tells whether the Qt
+// in use still has it.
 inline constexpr bool pixmapCacheKeepsDroppedNames = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 // Where Qt has that fault, the application's style draws every control with one shared

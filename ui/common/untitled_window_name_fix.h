@@ -6,8 +6,8 @@ namespace widgets {
 
 // Qt's behaviour: a window whose title is empty is shown with the application's name in its
 // place (QPlatformWindow::formatWindowTitle, "don't let the window title be completely
-// empty"), so an empty caption never reaches the title bar as nothing. Seen in Qt 6.4.2 and
-// 6.8.2; Qt means it so, and no report asks for it to change.
+// empty"), so an empty caption never reaches the title bar as nothing. Seen in Qt 6.4.2, 6.8.2
+// and 6.11.2; Qt means it so, and no report asks for it to change.
 // test_x11_qt_fault_untitled_window_name tells whether the Qt in use still does it.
 inline constexpr bool qtNamesUntitledWindows = true;
 
