@@ -45,8 +45,8 @@ inline Refusal invalidArguments(const QString& text)
 // it describes it never answers well: Value.SetCurrentValue, read as a Properties.Set, and
 // Text.GetBoundedRanges, whose answer is lost. Seen in Qt 6.4.2; Qt 6.8.2's and 6.11.2's
 // bridges read and answer these calls in the same way. No upstream report is known.
-// test_x11_bridge_faults tells whether a bare Qt program still dies of GetAll and leaves
-// GetBoundedRanges unanswered. Every other call it describes reaches it.
+// test_x11_bridge_faults tells whether a bare Qt program still leaves GetBoundedRanges
+// unanswered. Every other call it describes reaches it.
 inline constexpr bool bridgeTakesCallsUnchecked = true;
 
 class BridgeCalls {

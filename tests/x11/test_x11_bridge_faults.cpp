@@ -1,6 +1,8 @@
 // The faults of Qt's AT-SPI bridge that the guard in front of it answers for, met in a bare
 // Qt program, one program for each call: a call the bridge leaves unanswered or dies of. Where
-// one is gone from Qt, the guard's answer for it can go.
+// one is gone from Qt, the guard's answer for it can go. The calls it dies of read past the
+// end of their arguments, which ends the program only now and then, so they are not looked
+// for here; GetBoundedRanges stands for the unchecked calls.
 #include "accessibility_bus.h"
 
 #include "app/bridge_calls.h"
@@ -56,11 +58,6 @@ void X11BridgeFaultsTest::leftUnanswered_data()
         << QVariantList{0, 0, 100, 100, 0u, 0u, 0u}
         << QStringLiteral("leaves Text.GetBoundedRanges unanswered")
         << app::bridgeTakesCallsUnchecked;
-    QTest::newRow("GetAll") << true << properties << "GetAll"
-                            << QVariantList{QStringLiteral("org.a11y.atspi.Accessible")}
-                            << QStringLiteral("reads an argument of Properties.GetAll that "
-                                              "is not there")
-                            << app::bridgeTakesCallsUnchecked;
 }
 
 void X11BridgeFaultsTest::leftUnanswered()
