@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QList>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace app {
 namespace {
@@ -31,10 +33,19 @@ QStringList pluginFolders()
 
 QtMessageHandler earlierHandler = nullptr;
 
+// Qt's warnings while it reaches the window system, held back: when it fails, they only say in
+// two more lines what the program's one line says.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
 void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        earlierHandler(type, context, message);
+        heldMessages.append({type, QByteArray(context.category), message});
         return;
     }
     refuse("ハカリドン could not open its window: no usable display was found (see DISPLAY, "
@@ -80,6 +91,11 @@ DisplayFailureGuard::DisplayFailureGuard()
 DisplayFailureGuard::~DisplayFailureGuard()
 {
     qInstallMessageHandler(earlierHandler);
+    // The window system was reached: what Qt said on the way is worth reading.
+    for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
 }
 
 } // namespace app

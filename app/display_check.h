@@ -19,7 +19,8 @@ bool hasWaylandPlugin(const QStringList& pluginFolders);
 
 // For the life of this object, a window system that Qt still fails to reach (a display
 // that has gone, a platform that was asked for and is missing) ends the program with one
-// line and status 1, not with abort().
+// line and status 1, not with abort(), and Qt's own warnings on the way are left out; once
+// the window system is reached they are printed as Qt would have.
 class DisplayFailureGuard {
 public:
     DisplayFailureGuard();

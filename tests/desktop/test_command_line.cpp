@@ -154,47 +154,39 @@ void CommandLineTest::answers()
 void CommandLineTest::refusesWithoutADisplay_data()
 {
     QTest::addColumn<QStringList>("settings");
+    // The one line on standard error: Qt says nothing of its own, even where it found a
+    // display it could not use.
     QTest::addColumn<QString>("line");
-    // Whether Qt may have said something before it, having found a display it could not use.
-    QTest::addColumn<bool>("alone");
     QTest::newRow("no display")
         << QStringList()
         << QStringLiteral("hakaridon: ハカリドン needs a graphical desktop: no display was found "
-                          "(DISPLAY and WAYLAND_DISPLAY are unset).")
-        << true;
+                          "(DISPLAY and WAYLAND_DISPLAY are unset).");
     if (!waylandPluginInstalled())
         QTest::newRow("Wayland without its plugin")
             << QStringList{"WAYLAND_DISPLAY=wayland-0"}
             << QStringLiteral("hakaridon: ハカリドン needs Qt's Wayland support on this Wayland "
                               "desktop: install the package qt6-wayland, or run it under X (set "
-                              "DISPLAY).")
-            << true;
+                              "DISPLAY).");
     const QString unusable = QStringLiteral(
         "hakaridon: ハカリドン could not open its window: no usable display was found (see "
         "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM).");
     QTest::newRow("Wayland plugin that fails to load")
         << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_PLUGIN_PATH=" + brokenPlugins_.path()}
-        << unusable << false;
-    QTest::newRow("X asked for, no X display")
-        << QStringList{"QT_QPA_PLATFORM=xcb"} << unusable << false;
-    QTest::newRow("X display that is not there")
-        << QStringList{"DISPLAY=:9999"} << unusable << false;
+        << unusable;
+    QTest::newRow("X asked for, no X display") << QStringList{"QT_QPA_PLATFORM=xcb"} << unusable;
+    QTest::newRow("X display that is not there") << QStringList{"DISPLAY=:9999"} << unusable;
 }
 
 void CommandLineTest::refusesWithoutADisplay()
 {
     QFETCH(QStringList, settings);
     QFETCH(QString, line);
-    QFETCH(bool, alone);
     Ended ended;
     run({}, settings, 1, ended);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(ended.out, QString());
-    if (alone)
-        QCOMPARE(ended.err, line + u'\n');
-    else
-        QVERIFY2(ended.err.endsWith(line + u'\n'), qPrintable(ended.err));
+    QCOMPARE(ended.err, line + u'\n');
 }
 
 void CommandLineTest::manualPageGivesTheStatus_data()
