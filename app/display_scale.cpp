@@ -119,6 +119,22 @@ bool settleScreenFactors(double global)
     return true;
 }
 
+// Below 96, Qt takes no screen factor from the font resolution (it rounds it up to 1) and
+// would shrink only the text measured in points; the windows are scaled as asked through the
+// global factor instead, with the font resolution at 96.
+void scaleBelowBaseDpi(const char* name, std::string_view given, double global, double dpi)
+{
+    const std::string factor = written(global * dpi / baseDpi);
+    std::fprintf(stderr,
+                 "hakaridon: warning: %s='%.*s' below %g scales the text alone, not the "
+                 "windows; the scale QT_SCALE_FACTOR='%s' is used instead, with the font "
+                 "resolution at %g (拡大率は %g から %g まで)\n",
+                 name, int(given.size()), given.data(), baseDpi, factor.c_str(), baseDpi,
+                 smallestScale, largestScale);
+    setenv("QT_SCALE_FACTOR", factor.c_str(), 1);
+    setenv(name, written(baseDpi).c_str(), 1);
+}
+
 // Qt takes the font resolution, a whole number, for the screen's factor times 96.
 bool settleFontDpi(double global)
 {
@@ -132,7 +148,9 @@ bool settleFontDpi(double global)
         return false;
     }
     const double inRange = std::round(withinRange(*dpi / baseDpi, global) * baseDpi);
-    if (inRange != *dpi)
+    if (inRange < baseDpi)
+        scaleBelowBaseDpi(name, *text, global, inRange);
+    else if (inRange != *dpi)
         rewrite(name, *text, written(inRange));
     return true;
 }

@@ -57,7 +57,9 @@ void DisplayScaleTest::settled_data()
         {"QT_FONT_DPI", "-5", Outcome::Refused},
         {"QT_FONT_DPI", "96.5", Outcome::Refused},
         {"QT_FONT_DPI", "5000", Outcome::Warned, "1152"},
-        {"QT_FONT_DPI", "10", Outcome::Warned, "48"},
+        // Below 96 Qt would shrink the text alone: the windows are scaled by QT_SCALE_FACTOR.
+        {"QT_FONT_DPI", "10", Outcome::Warned, "0.5"},
+        {"QT_FONT_DPI", "72", Outcome::Warned, "0.75"},
         {"QT_FONT_DPI", "144", Outcome::Accepted},
     };
     for (const Row& row : rows)
