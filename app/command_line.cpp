@@ -2,8 +2,10 @@
 
 #include "version/version.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
 #include <cstdio>
-#include <string_view>
 
 namespace app {
 namespace {
@@ -32,14 +34,21 @@ in its window.
   the range are brought into it with a warning.
 )";
 
-bool asksForHelp(std::string_view argument)
-{
-    return argument == "--help" || argument == "-h";
-}
+enum class Answer { None, Help, Version };
 
-bool asksForVersion(std::string_view argument)
+// What one argument asks for, as Qt's parser reads the program's two options: an option
+// given twice in one argument (-hh) or with a value (--help=x) is no answer.
+Answer answerAskedBy(const char* argument)
 {
-    return argument == "--version";
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    QCommandLineParser parser;
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse({QStringLiteral("hakaridon"), QString::fromLocal8Bit(argument)}) ||
+        parser.optionNames().size() != 1 || !parser.positionalArguments().isEmpty())
+        return Answer::None;
+    return parser.isSet(help) ? Answer::Help : Answer::Version;
 }
 
 // An answer that cannot be written (a closed or full output) is a failure, as in other tools.
@@ -54,18 +63,18 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[])
 {
     if (argc <= 1)
         return std::nullopt;
-    const std::string_view first = argv[1];
-    if (argc == 2 && asksForHelp(first)) {
+    const Answer first = answerAskedBy(argv[1]);
+    if (argc == 2 && first == Answer::Help) {
         std::fputs(usage, stdout);
         return finishAnswer();
     }
-    if (argc == 2 && asksForVersion(first)) {
+    if (argc == 2 && first == Answer::Version) {
         std::printf("hakaridon %s\n", version::number);
         return finishAnswer();
     }
-    // An answer takes no company: after --help or --version, the next argument is the wrong one.
-    const bool firstIsAnswer = asksForHelp(first) || asksForVersion(first);
-    const char* refused = firstIsAnswer ? argv[2] : argv[1];
+    // An answer takes no company: after --help or --version, the next argument is the wrong
+    // one. It is named as given, byte for byte.
+    const char* refused = first != Answer::None ? argv[2] : argv[1];
     std::fprintf(stderr,
                  "hakaridon: unrecognised argument '%s' (引数は受け付けません); see 'hakaridon "
                  "--help'\n",

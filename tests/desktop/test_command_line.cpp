@@ -126,6 +126,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << 2 << true << refusal("-reverse");
     QTest::newRow("Qt's -style fusion")
         << QStringList{"-style", "fusion"} << 2 << true << refusal("-style");
+    QTest::newRow("-h twice in one") << QStringList{"-hh"} << 2 << true << refusal("-hh");
+    QTest::newRow("--help with a value")
+        << QStringList{"--help=all"} << 2 << true << refusal("--help=all");
     QTest::newRow("--help with more")
         << QStringList{"--help", "--version"} << 2 << true << refusal("--version");
 }
