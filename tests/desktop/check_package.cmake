@@ -1,11 +1,12 @@
 # Makes the Debian package as scripts/package does and checks what apt will see: the
-# version, the dependencies against those dpkg-shlibdeps finds for the program, the
+# version, the dependencies against those dpkg-shlibdeps finds for the program and the
+# packages of the fonts and the platform plugin it opens, the
 # changelog and its signature, the icon sizes and the files a desktop needs. Lintian passes it
 # at every level down to pedantic; its one override, where there is one, is explained in
 # packaging/appstream_parts.cmake.
 # A second packaging of the same build is the same file, byte for byte.
 #   cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D VERSION=... -D APP_ID=... -D ICON_SIZES=16,22,...
-#         -P check_package.cmake
+#         -D FONT_TABLE=... -D PLATFORM_PLUGIN=... -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 function(make_package folder variable)
   execute_process(COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${BUILD_DIR} -D PACKAGE_DIR=${folder}
@@ -62,6 +63,24 @@ endif()
 foreach(library IN LISTS shlibs)
   if(NOT library IN_LIST depends)
     message(FATAL_ERROR "the package does not depend on '${library}': ${depends}")
+  endif()
+endforeach()
+
+# What the program opens at run time from other packages is theirs to install: the font
+# files of its font table (which test_font_faces holds to the faces the windows open), and
+# the platform plugin that draws its windows on an X desktop.
+file(STRINGS ${FONT_TABLE} font_lines REGEX "\"/usr/share/fonts/")
+string(REGEX MATCHALL "/usr/share/fonts/[^\"]+" font_files "${font_lines}")
+foreach(file IN LISTS font_files PLATFORM_PLUGIN)
+  if(NOT EXISTS ${file})
+    continue()
+  endif()
+  execute_process(COMMAND dpkg-query --search ${file} OUTPUT_VARIABLE owner
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  if(NOT depends MATCHES "(^|;)${owner}( |$|;)")
+    message(FATAL_ERROR "the program opens ${file}, but the package does not depend on "
+                        "'${owner}', which installs it: ${depends}")
   endif()
 endforeach()
 
