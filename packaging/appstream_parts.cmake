@@ -8,11 +8,6 @@ else()
       "<developer id=\"jp.hakaridon\">\n    <name>ハカリドン制作室</name>\n  </developer>")
 endif()
 
-set(HAKARIDON_APPSTREAM_URLS "")
-if(HAKARIDON_HOMEPAGE)
-  set(HAKARIDON_APPSTREAM_URLS "<url type=\"homepage\">${HAKARIDON_HOMEPAGE}</url>")
-endif()
-
 set(HAKARIDON_APPSTREAM_SCREENSHOTS "")
 if(HAKARIDON_SCREENSHOT_BASE_URL)
   string(CONCAT HAKARIDON_APPSTREAM_SCREENSHOTS
@@ -28,18 +23,4 @@ if(HAKARIDON_SCREENSHOT_BASE_URL)
     "      <image type=\"source\">${HAKARIDON_SCREENSHOT_BASE_URL}/form1-series.png</image>\n"
     "    </screenshot>\n"
     "  </screenshots>")
-endif()
-
-# Without a home page AppStream 1.0 warns that it is missing, and lintian passes that warning
-# on; the metainfo test checks that it is the only one.
-set(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE OFF)
-if(NOT HAKARIDON_HOMEPAGE AND NOT HAKARIDON_BEFORE_DEBIAN_13)
-  set(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE ON)
-endif()
-set(HAKARIDON_APPSTREAM_LINTIAN_OVERRIDE "")
-if(HAKARIDON_APPSTREAM_WARNS_NO_HOMEPAGE)
-  string(CONCAT HAKARIDON_APPSTREAM_LINTIAN_OVERRIDE
-    "# The program has no home page, which AppStream 1.0 warns of (url-homepage-missing); the\n"
-    "# metainfo test checks that this is its only complaint.\n"
-    "hakaridon: appstream-metadata-validation-failed *")
 endif()

@@ -4,8 +4,7 @@
 # Folders that were there before the install stay, empty or not. Included before any other
 # install rule, so that its note is made before the install makes a folder.
 set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications
-    ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR}
-    ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+    ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man1)
 foreach(size IN LISTS HAKARIDON_ICON_SIZES)
   list(APPEND install_folders ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

@@ -1,34 +1,65 @@
-# Makes the Debian package as scripts/package does and checks what apt will see: the
-# version, the dependencies against those dpkg-shlibdeps finds for the program and the
-# packages of the fonts and the platform plugin it opens, the
-# changelog and its signature, the icon sizes and the files a desktop needs. Lintian passes it
-# at every level down to pedantic; its one override, where there is one, is explained in
-# packaging/appstream_parts.cmake.
-# A second packaging of the same build is the same file, byte for byte.
-#   cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D VERSION=... -D APP_ID=... -D ICON_SIZES=16,22,...
+# Builds the binary packages from debian/ as a package build does (dpkg-buildpackage -b, in a
+# copy of the source for this machine's release, without the tests), then packs them again
+# under umask 0002, which must give the same bytes. Checks what apt will see: the version,
+# the dependencies against those dpkg-shlibdeps finds for the program and the packages of
+# the fonts and the platform plugin it opens, the changelog and its
+# signature, the icon sizes, the files a desktop needs and the debug symbols' package; lintian
+# passes it at every level down to pedantic, with no override.
+#   cmake -D SOURCE_DIR=... -D WORK_DIR=... -D APP_ID=... -D ICON_SIZES=16,22,...
 #         -D FONT_TABLE=... -D PLATFORM_PLUGIN=... -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
-function(make_package folder variable)
-  execute_process(COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${BUILD_DIR} -D PACKAGE_DIR=${folder}
-                          -D LINTIAN_FAIL_ON=error,warning,info,pedantic
-                          -P ${SOURCE_DIR}/packaging/make_package.cmake
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the package was not made:\n${output}")
+set(copy ${WORK_DIR}/hakaridon)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${copy})
+# The tracked files as they are now, committed or not.
+execute_process(COMMAND git -C ${SOURCE_DIR} ls-files OUTPUT_VARIABLE files
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" files "${files}")
+foreach(file IN LISTS files)
+  if(EXISTS ${SOURCE_DIR}/${file} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${file})
+    get_filename_component(folder ${copy}/${file} DIRECTORY)
+    file(COPY ${SOURCE_DIR}/${file} DESTINATION ${folder})
   endif()
-  string(REGEX MATCH "[^\n]+\n$" package "${output}")
-  string(STRIP "${package}" package)
-  set(${variable} ${package} PARENT_SCOPE)
-endfunction()
+endforeach()
+execute_process(COMMAND ${copy}/packaging/prepare_release ${copy} COMMAND_ERROR_IS_FATAL ANY)
 
-make_package(${BUILD_DIR}/package package)
-make_package(${BUILD_DIR}/package-again again)
-file(SHA256 ${package} first_sum)
-file(SHA256 ${again} second_sum)
-if(NOT first_sum STREQUAL second_sum)
-  message(FATAL_ERROR "two packagings of one build differ: ${package} and ${again}")
+function(build_packages umask folder) # build_packages UMASK FOLDER [DPKG-BUILDPACKAGE-ARGUMENT...]
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_PHYSICAL_CORES)
+  execute_process(COMMAND sh -c "umask ${umask} && exec dpkg-buildpackage -b -uc -us -j${cores} ${ARGN}"
+                  WORKING_DIRECTORY ${copy}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-buildpackage failed under umask ${umask}:\n${log}")
+  endif()
+  file(MAKE_DIRECTORY ${WORK_DIR}/${folder})
+  file(GLOB made ${WORK_DIR}/*.deb ${WORK_DIR}/*.changes ${WORK_DIR}/*.buildinfo)
+  file(COPY ${made} DESTINATION ${WORK_DIR}/${folder})
+  file(REMOVE ${made})
+endfunction()
+set(ENV{DEB_BUILD_OPTIONS} nocheck)
+set(ENV{DEB_BUILD_PROFILES} nocheck)
+build_packages(0022 first)
+# Packed again from the same build (-nc), every file of it installed anew. debhelper keeps
+# the debug symbols' staging folder from the first packing, whose DEBIAN/ files would then
+# count towards the second one's Installed-Size; a build from clean has none.
+file(GLOB staged_debug_symbols ${copy}/debian/.debhelper/*/dbgsym-root)
+file(REMOVE_RECURSE ${staged_debug_symbols})
+build_packages(0002 second -nc)
+file(GLOB packages ${WORK_DIR}/first/*.deb)
+foreach(deb IN LISTS packages)
+  get_filename_component(name ${deb} NAME)
+  file(SHA256 ${deb} first_sum)
+  file(SHA256 ${WORK_DIR}/second/${name} second_sum)
+  if(NOT first_sum STREQUAL second_sum)
+    message(FATAL_ERROR "${name} differs when packed under umask 0002")
+  endif()
+endforeach()
+
+file(GLOB package ${WORK_DIR}/first/hakaridon_*.deb)
+file(GLOB debug_symbols ${WORK_DIR}/first/hakaridon-dbgsym_*.deb)
+if(NOT package OR NOT debug_symbols)
+  message(FATAL_ERROR "no package and debug symbols' package among: ${packages}")
 endif()
-file(REMOVE_RECURSE ${BUILD_DIR}/package-again)
 
 function(package_field field variable)
   execute_process(COMMAND dpkg-deb --field ${package} ${field}
@@ -36,22 +67,23 @@ function(package_field field variable)
   set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
-package_field(Package name)
 package_field(Version version)
-# The Debian release it is for closes its version: 2.0-1+deb12 on Debian 12.
-string(REPLACE "+" "\\+" suffix_pattern "${RELEASE_SUFFIX}")
-if(NOT name STREQUAL "hakaridon" OR NOT version MATCHES "^${VERSION}-[1-9][0-9]*${suffix_pattern}$")
-  message(FATAL_ERROR "the package is '${name}' version '${version}', not hakaridon "
-                      "${VERSION}-N${RELEASE_SUFFIX}")
+execute_process(COMMAND dpkg-parsechangelog -l ${copy}/debian/changelog -S Version
+                OUTPUT_VARIABLE changelog_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND dpkg-parsechangelog -l ${copy}/debian/changelog -S Distribution
+                OUTPUT_VARIABLE distribution OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT version STREQUAL changelog_version)
+  message(FATAL_ERROR "the package is version '${version}', its changelog '${changelog_version}'")
 endif()
 
-set(root ${BUILD_DIR}/package/root)
+set(root ${WORK_DIR}/root)
 execute_process(COMMAND dpkg-deb --extract ${package} ${root} COMMAND_ERROR_IS_FATAL ANY)
 
 # Every library the program is linked with, as dpkg-shlibdeps names it, is a dependency.
-file(WRITE ${BUILD_DIR}/package/debian/control "")
+file(MAKE_DIRECTORY ${WORK_DIR}/shlibs/debian)
+file(WRITE ${WORK_DIR}/shlibs/debian/control "")
 execute_process(COMMAND dpkg-shlibdeps -O -e${root}/usr/bin/hakaridon
-                WORKING_DIRECTORY ${BUILD_DIR}/package
+                WORKING_DIRECTORY ${WORK_DIR}/shlibs
                 OUTPUT_VARIABLE shlibs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "^shlibs:Depends=" "" shlibs "${shlibs}")
 string(REPLACE ", " ";" shlibs "${shlibs}")
@@ -68,7 +100,9 @@ endforeach()
 
 # What the program opens at run time from other packages is theirs to install: the font
 # files of its font table (which test_font_faces holds to the faces the windows open), and
-# the platform plugin that draws its windows on an X desktop.
+# the platform plugin that draws its windows on an X desktop. Either of two alternatives
+# (fonts-liberation 2 on Debian 13, fonts-liberation2 on 12) counts.
+string(REPLACE " | " ";" alternatives "${depends}")
 file(STRINGS ${FONT_TABLE} font_lines REGEX "\"/usr/share/fonts/")
 string(REGEX MATCHALL "/usr/share/fonts/[^\"]+" font_files "${font_lines}")
 foreach(file IN LISTS font_files PLATFORM_PLUGIN)
@@ -78,20 +112,19 @@ foreach(file IN LISTS font_files PLATFORM_PLUGIN)
   execute_process(COMMAND dpkg-query --search ${file} OUTPUT_VARIABLE owner
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX REPLACE ":.*" "" owner "${owner}")
-  if(NOT depends MATCHES "(^|;)${owner}( |$|;)")
+  if(NOT alternatives MATCHES "(^|;)${owner}( |$|;)")
     message(FATAL_ERROR "the program opens ${file}, but the package does not depend on "
                         "'${owner}', which installs it: ${depends}")
   endif()
 endforeach()
 
-# The newest changelog entry is this very package.
+# The newest changelog entry is this very package, signed by its maintainer.
 set(changelog ${root}/usr/share/doc/hakaridon/changelog.Debian.gz)
 execute_process(COMMAND gzip -d -c ${changelog} OUTPUT_VARIABLE entries COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "+" "\\+" version_pattern "${version}")
-if(NOT entries MATCHES "^hakaridon \\(${version_pattern}\\) ${CODENAME}; urgency=")
-  message(FATAL_ERROR "${changelog} does not begin with the entry of ${version} for ${CODENAME}")
+if(NOT entries MATCHES "^hakaridon \\(${version_pattern}\\) ${distribution}; urgency=")
+  message(FATAL_ERROR "${changelog} does not begin with the entry of ${version} for ${distribution}")
 endif()
-# Signed by whoever the package names as its maintainer.
 package_field(Maintainer maintainer)
 string(FIND "${entries}" "\n -- ${maintainer}  " signature)
 if(signature EQUAL -1)
@@ -114,3 +147,30 @@ foreach(path usr/bin/hakaridon usr/share/applications/${APP_ID}.desktop
     message(FATAL_ERROR "the package lacks /${path}")
   endif()
 endforeach()
+# The licence is LICENSE's: its holders and its terms, in the machine-readable form.
+file(READ ${SOURCE_DIR}/LICENSE licence)
+if(NOT licence MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE has no 'Copyright (c) ...' line followed by its terms")
+endif()
+set(holders ${CMAKE_MATCH_1})
+string(REPLACE "\n\n" "\n.\n" terms "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " terms "\n ${terms}\n")
+file(READ ${root}/usr/share/doc/hakaridon/copyright copyright)
+string(FIND "${copyright}" "\nCopyright: ${holders}\n" holders_found)
+string(FIND "${copyright}" "${terms}" terms_found)
+if(holders_found EQUAL -1 OR terms_found EQUAL -1)
+  message(FATAL_ERROR "the package's copyright does not name '${holders}' with the terms of LICENSE")
+endif()
+file(GLOB_RECURSE overrides ${root}/usr/share/lintian/*)
+if(overrides)
+  message(FATAL_ERROR "the package overrides lintian: ${overrides}")
+endif()
+
+file(GLOB changes ${WORK_DIR}/first/*.changes)
+execute_process(COMMAND lintian --pedantic --display-info --fail-on error,warning,info,pedantic
+                        ${changes}
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian finds fault with ${changes}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})

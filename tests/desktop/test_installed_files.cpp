@@ -1,6 +1,7 @@
 // What `cmake --install` puts in place for the desktop: the program, its menu entry, the
 // icon theme's pictures, the AppStream data with the program and the screenshots' addresses
-// where the publisher gave them, the manual page and the licence.
+// where the publisher gave them, and the manual page. The licence comes with the package
+// (debian/).
 #include "assets/app_icon.h"
 
 #include <QDir>
@@ -76,7 +77,6 @@ void InstalledFilesTest::fileIsInstalled_data()
     QTest::newRow("menu entry") << menuEntry << false;
     QTest::newRow("AppStream data") << metainfo << false;
     QTest::newRow("manual page") << QStringLiteral("share/man/man1/hakaridon.1.gz") << false;
-    QTest::newRow("licence") << QStringLiteral("share/doc/hakaridon/copyright") << false;
 }
 
 void InstalledFilesTest::fileIsInstalled()
