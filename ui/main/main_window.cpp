@@ -8,6 +8,7 @@
 #include "assets/standard_colours.h"
 #include "ui/common/spoken_notice.h"
 #include "ui/common/twips.h"
+#include "ui/common/untitled_accessible_name_fix.h"
 #include "ui/common/untold_title_fix.h"
 #include "ui/common/window_caption.h"
 
@@ -33,6 +34,8 @@ MainWindow::MainWindow(widgets::WindowShell& shell)
     , symbolClearTimer_(addTimer(this, "Timer1", 10000))
     , blinkTimer_(addTimer(this, "Timer2", 800))
 {
+    static const bool nameless = (widgets::keepUntitledWindowsNameless<MainWindow>(), true);
+    Q_UNUSED(nameless);
     setObjectName(widgets::windowObjectName(widgets::WindowId::Main));
     setWindowIcon(pictures::appIcon(drawnIconSizes()));
     QPalette grey = palette();
