@@ -13,8 +13,8 @@ namespace app {
 // windowunmap` does): QXcbWindow only marks the window unmapped, and the widget stays visible
 // and, when modal, blocks the windows below it for good, while the window manager has let go
 // of it and nothing shows it again. Seen in Qt 6.4.2 and 6.8.2 under openbox, metacity and
-// xfwm4; no report upstream is known. test_x11_unmapped_windows tells whether Qt still leaves
-// such a window unmapped.
+// xfwm4; no report upstream is known. test_x11_qt_fault_unmapped_window tells whether Qt still
+// leaves such a window unmapped.
 //
 // From now on, a window of the program that the window manager withdraws (its WM_STATE
 // removed or set to WithdrawnState, as every ICCCM window manager does once the window is

@@ -2,7 +2,7 @@
 // counts as closed by its frame: the window below takes input again and nothing else
 // changes. Whether Qt itself still leaves such a window open is test_x11_qt_fault_destroyed_window.
 #include "app/start_up.h"
-#include "destroyed_from_outside.h"
+#include "outside_client.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
 #include "x11_desktop.h"

@@ -3,33 +3,15 @@
 // Whether the Qt in use still leaves open a window that another client destroys, on bare Qt:
 // a modal dialog destroyed from outside, looked at once Qt has handled the X server's word of
 // it. Where Qt leaves it open, the program's fix must close it.
-#include "destroyed_from_outside.h"
+#include "outside_client.h"
 #include "x11_desktop.h"
 
 #include "app/destroyed_window_close.h"
 #include "support/fault_finding.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QtTest>
-
-namespace {
-
-// Records the windows that the X server says were destroyed, and lets Qt handle the events.
-class DestroyedWindows final : public QAbstractNativeEventFilter {
-public:
-    DestroyedWindows() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (const auto window = app::destroyedWindow(eventType, message))
-            seen << *window;
-        return false;
-    }
-    QList<WId> seen;
-};
-
-} // namespace
 
 class DestroyedWindowTest : public QObject {
     Q_OBJECT
@@ -39,7 +21,7 @@ private slots:
 
 void DestroyedWindowTest::faultAndFixGoTogether()
 {
-    const DestroyedWindows destroyed;
+    const x11test::EventWindows destroyed(app::destroyedWindow);
     QDialog window;
     window.setWindowModality(Qt::ApplicationModal);
     window.show();

@@ -4,27 +4,21 @@
 // A window of the program that another client unmaps (`xdotool windowunmap`) or minimises
 // (`xdotool windowminimize`, `wmctrl -b add,hidden`) comes back by itself within a second, with
 // the keyboard: auxiliary windows, message boxes and the windows above them alike, so the main
-// window is never left blocked with nothing above it on the screen. Qt itself leaves an
-// unmapped window unmapped, which this test also tells. Registered once per window manager.
+// window is never left blocked with nothing above it on the screen. Whether Qt itself leaves
+// an unmapped window unmapped is test_x11_qt_fault_unmapped_window. Registered once per window
+// manager.
+#include "outside_client.h"
 #include "window_manager_catch_up.h"
 #include "window_manager_requests.h"
-#include "x11_connection.h"
 #include "x11_desktop.h"
 
 #include "app/start_up.h"
-#include "app/withdrawn_window_return.h"
 #include "support/modal.h"
 #include "ui/common/window_shell.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QtTest>
-
-#include <cstdlib>
-#include <memory>
 
 using widgets::WindowId;
 
@@ -36,41 +30,14 @@ enum class Outside { Unmap, ChangeState, NetWmState };
 // said of it.
 bool actFromOutside(const QWidget& window, Outside how)
 {
+    if (how == Outside::Unmap)
+        return x11test::unmapFromOutside(window);
     if (!x11test::waitForWindowManager())
         return false;
     if (how == Outside::ChangeState)
         return x11test::requestMinimise(window, x11test::MinimiseRequest::ChangeState);
-    if (how == Outside::NetWmState)
-        return x11test::requestMinimise(window, x11test::MinimiseRequest::NetWmState);
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("windowunmap"), QString::number(window.winId())});
-    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    return x11test::requestMinimise(window, x11test::MinimiseRequest::NetWmState);
 }
-
-bool mappedOnServer(const QWidget& window)
-{
-    xcb_connection_t* connection = x11test::programConnection();
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
-        xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, xcb_window_t(window.winId())),
-            nullptr),
-        &std::free);
-    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
-}
-
-// Records the windows that the window manager withdrew, and lets Qt handle the events.
-class WithdrawnWindows final : public QAbstractNativeEventFilter {
-public:
-    WithdrawnWindows() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (const auto window = app::withdrawnWindow(eventType, message))
-            seen << *window;
-        return false;
-    }
-    QList<WId> seen;
-};
 
 } // namespace
 
@@ -79,28 +46,9 @@ Q_DECLARE_METATYPE(Outside)
 class X11UnmappedWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void qtLeavesItUnmapped();
     void comesBack_data();
     void comesBack();
 };
-
-// Qt's own behaviour, before the program's start-up has run.
-void X11UnmappedWindowsTest::qtLeavesItUnmapped()
-{
-    const WithdrawnWindows withdrawn;
-    QDialog window;
-    window.setWindowModality(Qt::ApplicationModal);
-    window.show();
-    QVERIFY(x11test::waitUntilFramed(window));
-    QVERIFY(actFromOutside(window, Outside::Unmap));
-    QTRY_VERIFY_WITH_TIMEOUT(withdrawn.seen.contains(window.winId()), 5000);
-    QVERIFY(x11test::waitForWindowManager());
-    QCoreApplication::processEvents();
-    QVERIFY2(window.isVisible() && QApplication::activeModalWidget() == &window &&
-                 !mappedOnServer(window),
-             "Qt now shows again a window unmapped from outside: the program need not any more");
-    window.hide();
-}
 
 void X11UnmappedWindowsTest::comesBack_data()
 {
@@ -143,7 +91,7 @@ void X11UnmappedWindowsTest::comesBack()
             qInfo("the window manager minimised the main window too");
             QVERIFY(x11test::requestActivation(*main));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(mappedOnServer(*window) &&
+        QTRY_VERIFY_WITH_TIMEOUT(x11test::mappedOnServer(*window) &&
                                      !x11test::hiddenByWindowManager(*window) &&
                                      !window->isMinimized() && window->isVisible(),
                                  1000);
