@@ -12,8 +12,8 @@ namespace app {
 // Qt's X11 platform takes no notice when another client unmaps one of its windows (as `xdotool
 // windowunmap` does): QXcbWindow only marks the window unmapped, and the widget stays visible
 // and, when modal, blocks the windows below it for good, while the window manager has let go
-// of it and nothing shows it again. Seen in Qt 6.4.2 and 6.8.2 under openbox, metacity and
-// xfwm4; no report upstream is known. test_x11_qt_fault_unmapped_window tells whether Qt still
+// of it and nothing shows it again. Seen in Qt 6.4.2, 6.8.2 and 6.11.2 under openbox, metacity
+// and xfwm4; no report upstream is known. test_x11_qt_fault_unmapped_window tells whether Qt still
 // leaves such a window unmapped.
 //
 // From now on, a window of the program that the window manager withdraws (its WM_STATE
