@@ -10,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::keepOneHeap();
     // Before the application object, which would need a display and take Qt's own options.
     if (const std::optional<int> status = app::answerCommandLine(argc, argv))
         return *status;
