@@ -6,6 +6,7 @@
 #include "withdrawn_window_return.h"
 
 #include "assets/font_configuration.h"
+#include "assets/font_file_mapping.h"
 #include "assets/fonts.h"
 #include "ui/common/program_style.h"
 #include "version/version.h"
@@ -25,6 +26,7 @@ constexpr int pictureCacheKib = 2048;
 
 bool useProgramFonts()
 {
+    pictures::fonts::mapSparsely(pictures::fonts::faceFiles());
     return pictures::fonts::usePrivateConfiguration();
 }
 

@@ -8,7 +8,8 @@ namespace app {
 
 // What start-up does before the application object exists, wherever the real program starts:
 // the font configuration of the windows' own faces, which the font system must find in
-// place when it starts. False when the system's configuration serves instead.
+// place when it starts, and the advice that their files be read only where touched. False
+// when the system's configuration serves instead.
 bool useProgramFonts();
 
 // Everything start-up does before the event loop, wherever the real program starts (main(),

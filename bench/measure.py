@@ -24,6 +24,8 @@ import subprocess
 import tempfile
 import time
 
+import cold
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, os.environ["BENCH_BUILD_DIR"])
 # A tenth of a 16 ms frame: a click must leave the frame almost whole to drawing.
@@ -190,7 +192,12 @@ def main():
     parser.add_argument("--runs", type=int, default=21)
     parser.add_argument("--memory-curve", type=int, nargs="?", const=30, metavar="MINUTES")
     parser.add_argument("--pace", type=float, metavar="ACTIONS_PER_SECOND")
+    parser.add_argument("--cold", action="store_true")
     arguments = parser.parse_args()
+    if arguments.cold:
+        cold.main(max(5, arguments.runs if arguments.runs != 21 else 11), program, environment, start_xvfb,
+                  RUNTIME_DIR)
+        return
     runs = max(20, arguments.runs)
     if arguments.memory_curve:
         memory_curve(arguments.memory_curve, arguments.pace)
