@@ -1,34 +1,39 @@
 # SPDX-FileCopyrightText: 2026 ハカリドン制作室
 # SPDX-License-Identifier: MIT
 """Cold starts: the bare floor, the program and, where installed, gperiodic, each started with
-the page cache dropped, on this machine's own disk and under a read-bandwidth limit that
-models a school computer's disk (20 MB/s), alternated run by run.
+its files out of the page cache, on this machine's own disk and under a read-bandwidth limit
+that models a school computer's disk (20 MB/s), alternated run by run.
 
     bench/run --cold [--runs N]      (N at least 5, default 11)
 
-For each start: the time from exec to the first top-level window mapped on a private Xvfb
-(watched from outside by bench_window_map, so that a program of another toolkit is measured
-the same way), the bytes its process group read from the disk up to then (the block cgroup's
-own count; /proc/PID/io where there is no cgroup) and the files it had mapped. Then, for one
-more cold start of each, the bytes read by kind of file (its own binary, Qt, other libraries,
-Qt plugins, ICU data, fonts, fontconfig's caches), from the page-cache residency of each file
-it opened (`fincore`) after the start. Needs root to drop the caches and to limit the disk;
-without it the files each program mapped are evicted instead, and the limit is left out.
+The three run in a private copy of every file they open (chroot into a folder under /var/tmp,
+on the same disk): no other process maps those copies, so evicting them (posix_fadvise
+DONTNEED) makes each start cold whatever else runs on the machine, and nobody else's cache is
+dropped. The files the X server maps are read back after each eviction, as a running desktop
+keeps them. For each start: the time from exec to the first top-level window mapped on a
+private Xvfb (seen from outside by bench_window_map, so that a program of another toolkit is
+measured the same way), the bytes read from the disk up to then (the block cgroup's count),
+the files mapped and the peak resident size then. Then, for one more cold start of each, what
+it brought into the page cache by kind of file (fincore). Needs root (chroot, the cgroup); where
+neither cgroup v2's io controller nor v1's blkio can be used, the limit and the byte count are
+left out.
 """
 import collections
 import os
 import re
-import signal
-import struct
-import statistics
-import subprocess
 import select
 import shutil
+import signal
+import statistics
+import struct
+import subprocess
 import tempfile
 import time
 
 RATE = 20 * 1000 * 1000
 GPERIODIC = "/usr/bin/gperiodic"
+# bench_window_map, which tells when a window appears.
+WATCHER = None
 # How long a start may take before the run is given up, even on the limited disk.
 START_TIMEOUT_S = 60
 
@@ -192,11 +197,11 @@ class PrivateRoot:
 
 
 class Start:
-    """One start: milliseconds to the window mapped, bytes read, files mapped then. prepare() runs
-    once the watcher is ready, just before the program starts."""
+    """One start: milliseconds to the window mapped, bytes read, files mapped and the peak resident
+    size then. prepare() runs once the watcher is ready, just before the program starts."""
 
     def __init__(self, command, env, group=None, prepare=None):
-        watcher = subprocess.Popen([PROGRAM("bench_window_map")], env=env, stdout=subprocess.PIPE,
+        watcher = subprocess.Popen([WATCHER], env=env, stdout=subprocess.PIPE,
                                    text=True)
         if watcher.stdout.readline().strip() != "ready":
             raise SystemExit("bench_window_map could not watch the display")
@@ -210,6 +215,7 @@ class Start:
             mapped_ns = int(next_line(watcher, START_TIMEOUT_S))
             self.ms = (mapped_ns - start) / 1e6
             self.files = mapped_files(child.pid)
+            self.peak_kib = peak_kib(child.pid)
         finally:
             os.killpg(child.pid, signal.SIGKILL)
             child.wait()
@@ -226,6 +232,15 @@ def mapped_files(pid):
     except OSError:
         # A Qt floor ends at its first frame, which may already be past.
         return set()
+
+
+def peak_kib(pid):
+    """The process's peak resident size so far (VmHWM), or 0 once it has ended."""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            return int(re.search(r"^VmHWM:\s+(\d+)", status.read(), re.M).group(1))
+    except OSError:
+        return 0
 
 
 def next_line(process, timeout):
@@ -299,8 +314,8 @@ def read_by_kind(root, command, env):
 def main(runs, program, environment, start_xvfb, runtime_dir):
     """program(name) is a benchmark's path, environment(platform, display) and start_xvfb() as
     bench/measure.py has them."""
-    global PROGRAM
-    PROGRAM = program
+    global WATCHER
+    WATCHER = program("bench_window_map")
     if os.geteuid() != 0:
         raise SystemExit("cold starts need root: to run the programs in a private copy of their files"
                          " (chroot) and to limit the disk (a block cgroup)")
@@ -364,6 +379,7 @@ def report(figures, limits, programs, runs):
             if starts[0].bytes is not None:
                 line += f"   read {statistics.median(start.bytes for start in starts) / 1e6:>6.2f} MB"
             line += f"   {statistics.median(len(start.files) for start in starts):>4.0f} files mapped"
+            line += f"   peak {statistics.median(start.peak_kib for start in starts) / 1024:>5.1f} MiB"
             if name == "program":
                 line += f"   goal <= 1.1 x: {'met' if ms / floor_ms <= 1.1 else 'NOT met'}"
                 if "gperiodic" in programs:

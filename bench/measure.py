@@ -2,6 +2,7 @@
 
     bench/run [--runs N]     (N at least 20, default 21)
     bench/run --memory-curve [MINUTES] [--pace ACTIONS_PER_SECOND]   (default 30, at full speed)
+    bench/run --cold [--runs N]      (cold starts, bench/cold.py; N at least 5, default 11)
 
 bench/run installs what is missing, builds into BENCH_BUILD_DIR (Release) and runs this, which
 measures, alternating the bare floor, the floor with one Japanese label, the window floor (that

@@ -1,9 +1,9 @@
 // The font files that the windows really open, read from the process's mappings: at start
 // only the gothic face, and after every window has been shown with all its texts, only the
 // faces of the private font configuration, each of them at a scale where the tiles are drawn
-// at run time. Built for the private configuration and for the system's, where a face added
-// to a window but not to the configuration shows up as a file the system opened for it, each
-// at scale 1 and 2.
+// at run time, and each mapped to be read only where touched. Built for the private configuration
+// and for the system's, where a face added to a window but not to the configuration shows up as a
+// file the system opened for it, each at scale 1 and 2.
 #include "app/start_up.h"
 #include "assets/font_configuration.h"
 #include "support/modal.h"
@@ -54,7 +54,32 @@ QSet<QString> mappedFontFiles()
     return files;
 }
 
-#ifndef PRIVATE_CONFIGURATION
+#ifdef PRIVATE_CONFIGURATION
+// The configuration's face files mapped without the advice to read only the pages touched
+// (the kernel's "rr" flag of the mapping), which start-up gives them.
+QStringList faceMappingsReadAround()
+{
+    const QSet<QString> faces = faceFilesOfTheConfiguration();
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/smaps unreadable")};
+    QStringList readAround;
+    QString face;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        if (line.startsWith("VmFlags:")) {
+            if (!face.isEmpty() && !line.split(' ').contains("rr"))
+                readAround.append(face);
+            face.clear();
+        } else if (const qsizetype path = line.indexOf('/');
+                   path >= 0 && line.left(line.indexOf(' ')).contains('-')) {
+            const QString file =
+                QFileInfo(QString::fromLocal8Bit(line.mid(path))).canonicalFilePath();
+            face = faces.contains(file) ? file : QString();
+        }
+    }
+    return readAround;
+}
+#else
 // Under the system's configuration a face may come from another file of the same cut: Debian
 // 13 prefers urw-base35's OpenType files to the Type 1 files of the same names.
 QSet<QString> faceNames(const QSet<QString>& files)
@@ -107,6 +132,9 @@ void FontFacesTest::startUpOpensOnlyTheGothicFace()
     grab(shell->window(widgets::WindowId::Main));
     // The hidden series captions open no face, nor do the tile symbols, drawn at build time.
     QCOMPARE(mappedFontFiles(), QSet<QString>{canonical(pictures::fonts::faceFiles().front())});
+#ifdef PRIVATE_CONFIGURATION
+    QVERIFY2(faceMappingsReadAround().isEmpty(), qPrintable(faceMappingsReadAround().join(' ')));
+#endif
 }
 
 void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
@@ -131,6 +159,7 @@ void FontFacesTest::everyWindowUsesOnlyTheConfiguredFaces()
 #ifdef PRIVATE_CONFIGURATION
     const QSet<QString> configured = faceFilesOfTheConfiguration();
     const QSet<QString> mapped = mappedFontFiles();
+    QVERIFY2(faceMappingsReadAround().isEmpty(), qPrintable(faceMappingsReadAround().join(' ')));
 #else
     const QSet<QString> configured = faceNames(faceFilesOfTheConfiguration());
     const QSet<QString> mapped = faceNames(mappedFontFiles());
