@@ -27,7 +27,7 @@ bool isSparse(int descriptor)
     const size_t count = sparseFileCount.load(std::memory_order_acquire);
     if (count == 0 || descriptor < 0)
         return false;
-    struct stat status {};
+    struct stat status = {};
     if (fstat(descriptor, &status) != 0)
         return false;
     return std::any_of(sparseFiles.begin(), sparseFiles.begin() + count,
@@ -60,7 +60,7 @@ void mapSparsely(std::span<const char* const> files)
 {
     size_t count = sparseFileCount.load();
     for (const char* file : files) {
-        struct stat status {};
+        struct stat status = {};
         if (count < sparseFiles.size() && stat(file, &status) == 0)
             sparseFiles[count++] = {status.st_dev, status.st_ino};
     }

@@ -158,7 +158,8 @@ class PrivateRoot:
     def __init__(self, paths, runtime_dir, desktop_files):
         self.path = tempfile.mkdtemp(prefix="hakaridon-cold-root-", dir="/var/tmp")
         listing = "\n".join(sorted(path.lstrip("/") for path in with_links(paths))) + "\n"
-        archive = subprocess.run(["tar", "-C", "/", "--no-recursion", "-cf", "-", "-T", "-"],
+        # pax keeps the folders' times to the nanosecond, as fontconfig compares them with its caches.
+        archive = subprocess.run(["tar", "-C", "/", "--no-recursion", "--format=posix", "-cf", "-", "-T", "-"],
                                  input=listing.encode(), capture_output=True, check=True).stdout
         subprocess.run(["tar", "-C", self.path, "-xpf", "-"], input=archive, check=True)
         os.makedirs(os.path.join(self.path, "dev"), exist_ok=True)
@@ -238,9 +239,10 @@ def peak_kib(pid):
     """The process's peak resident size so far (VmHWM), or 0 once it has ended."""
     try:
         with open(f"/proc/{pid}/status") as status:
-            return int(re.search(r"^VmHWM:\s+(\d+)", status.read(), re.M).group(1))
+            found = re.search(r"^VmHWM:\s+(\d+)", status.read(), re.M)
     except OSError:
         return 0
+    return int(found.group(1)) if found else 0
 
 
 def next_line(process, timeout):
@@ -378,8 +380,10 @@ def report(figures, limits, programs, runs):
             line = f"  {name:<10} {ms:>8.1f} ms {ms / floor_ms:>6.2f} x"
             if starts[0].bytes is not None:
                 line += f"   read {statistics.median(start.bytes for start in starts) / 1e6:>6.2f} MB"
-            line += f"   {statistics.median(len(start.files) for start in starts):>4.0f} files mapped"
-            line += f"   peak {statistics.median(start.peak_kib for start in starts) / 1024:>5.1f} MiB"
+            # A Qt floor may have reached its first frame and ended before it was looked at.
+            seen = [start for start in starts if start.peak_kib] or starts
+            line += f"   {statistics.median(len(start.files) for start in seen):>4.0f} files mapped"
+            line += f"   peak {statistics.median(start.peak_kib for start in seen) / 1024:>5.1f} MiB"
             if name == "program":
                 line += f"   goal <= 1.1 x: {'met' if ms / floor_ms <= 1.1 else 'NOT met'}"
                 if "gperiodic" in programs:
