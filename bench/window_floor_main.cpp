@@ -17,6 +17,7 @@
 #include "ui/main/drawn_pictures.h"
 #include "ui/main/label_look.h"
 #include "ui/main/main_menu.h"
+#include "ui/main/main_window_layout.h"
 #include "ui/main/multiplier_sources.h"
 #include "ui/main/picture_areas.h"
 #include "ui/main/picture_drawing.h"
@@ -137,19 +138,24 @@ void addFrames(QWidget* client)
     }
 }
 
-// In the program's stacking order.
+// In the program's stacking order, which the program's own function applies.
 QWidget* buildClientArea()
 {
     auto* client = new QWidget;
     client->setFixedSize(widgets::twips::size(9480, 3540));
-    addPictures(client, true);
-    addLabels(client, LabelContainer::Window);
-    addPictures(client, false);
-    addTiles(client, TileArea::Table);
-    addSeriesRows(client);
-    for (const CommandButtonEntry& entry : commandButtons())
-        place(new QPushButton(utf8(entry.caption), client), entry);
-    addFrames(client);
+    buildInStackingOrder({
+        .backgroundPictures = [client] { addPictures(client, true); },
+        .windowLabels = [client] { addLabels(client, LabelContainer::Window); },
+        .pictures = [client] { addPictures(client, false); },
+        .tiles = [client] { addTiles(client, TileArea::Table); },
+        .seriesRows = [client] { addSeriesRows(client); },
+        .commandButtons =
+            [client] {
+                for (const CommandButtonEntry& entry : commandButtons())
+                    place(new QPushButton(utf8(entry.caption), client), entry);
+            },
+        .frames = [client] { addFrames(client); },
+    });
     return client;
 }
 

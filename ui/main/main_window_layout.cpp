@@ -172,18 +172,31 @@ void addFrames(QWidget* client)
 
 } // namespace
 
+void buildInStackingOrder(const ClientLayers& layers)
+{
+    layers.backgroundPictures();
+    layers.windowLabels();
+    layers.pictures();
+    layers.tiles();
+    layers.seriesRows();
+    layers.commandButtons();
+    layers.frames();
+}
+
 QWidget* buildClientArea(QWidget* parent)
 {
     auto* client = new QWidget(parent);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(widgets::twips::size(9480, 3540));
-    addPictures(client, true);
-    addLabels(client, LabelContainer::Window);
-    addPictures(client, false);
-    addTiles(client, TileArea::Table);
-    addSeriesRows(client);
-    addCommandButtons(client);
-    addFrames(client);
+    buildInStackingOrder({
+        .backgroundPictures = [client] { addPictures(client, true); },
+        .windowLabels = [client] { addLabels(client, LabelContainer::Window); },
+        .pictures = [client] { addPictures(client, false); },
+        .tiles = [client] { addTiles(client, TileArea::Table); },
+        .seriesRows = [client] { addSeriesRows(client); },
+        .commandButtons = [client] { addCommandButtons(client); },
+        .frames = [client] { addFrames(client); },
+    });
     return client;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace widgets {
@@ -7,6 +9,17 @@ class NamedControls;
 }
 
 namespace mainwindow {
+
+// What builds each kind of control of the client area.
+struct ClientLayers {
+    std::function<void()> backgroundPictures, windowLabels, pictures, tiles, seriesRows,
+        commandButtons, frames;
+};
+
+// Runs the builders in stacking order, bottom first: each kind lies on top of those built
+// before it where they overlap. The window floor benchmark builds its plain copy of the
+// window through it too, so that the two cannot stack differently.
+void buildInStackingOrder(const ClientLayers& layers);
 
 // The main window's client area, with every control built from the tables in stacking
 // order: the strip and panel pictures at the bottom, then the labels, the button pictures,
