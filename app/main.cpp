@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/display_scale.h"

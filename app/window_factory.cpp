@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "window_factory.h"
 
 #include "ui/dialogs/about_window.h"

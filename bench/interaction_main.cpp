@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // In-process costs of the program's heaviest interactions, on the real windows:
 //   bench_interaction click N   N tile clicks with a formula of 1000 entries, each through to
 //                               the repainted caption and labels

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The second floor: the bare floor plus one label of Japanese text in the gothic face, as any
 // Japanese Qt program pays for its first text; under the program's own private font
 // configuration, so that neither floor nor program depends on which other fonts are installed.

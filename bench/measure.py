@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 """Measures ハカリドン against a bare Qt Widgets floor and prints the figures.
 
     bench/run [--runs N]     (N at least 20, default 21)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The soak's random user on the real windows for a given time, with the program's resident
 // memory once a period: the memory curve of a long lesson.
 //   bench_memory_curve MINUTES [SECONDS_BETWEEN_SAMPLES] [SEED] [ACTIONS_PER_SECOND]

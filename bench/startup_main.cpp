@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The program's own start-up, exactly as its main() does it, up to the first frame of Form1.
 #include "first_frame.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The window floor: the Japanese floor with the main window's face on it, built from the
 // program's own tables the plainest way Qt offers. Qt's widgets stand at the same places with
 // the same captions, fonts and pictures, under the same application set-up. What a pupil does

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # The parts of the AppStream data that differ with the release and with what the publisher
 # gave. AppStream 1.0 (Debian 13) wants the developer as <developer id><name>, a tag that 0.16
 # (Debian 12) does not know, which has <developer_name> instead.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # The Debian release built on, read from the machine's os-release: the AppStream data is
 # written for the AppStream version of that release.
 file(STRINGS /etc/os-release os_release REGEX "^(ID|VERSION_ID)=")

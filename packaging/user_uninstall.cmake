@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # `cmake --build DIR --target uninstall` takes away what the per-user install
 # (`cmake --install DIR --prefix ~/.local --component program`) put in place: the files it
 # listed in install_manifest_program.txt, then each folder it made that is empty then.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "chem/fixed_point.h"
 #include "chem/multiplier_rounding.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The message box breaks its text into lines once per showing and takes its size once, before
 // it is shown: a long total is thousands of lines, and a box resized after the window manager
 // has framed it may be framed at the wrong size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Where a window's frame goes on a screen too small for its stored place.
 #include "ui/common/screen_fit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "app/start_up.h"
 #include "app/window_factory.h"
 #include "assets/fonts.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # Builds the binary packages from debian/ as a package build does (dpkg-buildpackage -b, in a
 # copy of the source for this machine's release, without the tests), then packs them again
 # under umask 0002, which must give the same bytes. Checks what apt will see: the version,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # The per-user route as the README gives it: the program's component installed into a home
 # folder's ~/.local takes only what a user needs, and the uninstall leaves nothing behind but
 # the folders that were there before.

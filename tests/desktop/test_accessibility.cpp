@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // What a screen reader hears through Qt's accessibility bridge: every visible control of
 // every window, and every message box, has a name; each tile says its element.
 #include "chem/element_catalogue.h"

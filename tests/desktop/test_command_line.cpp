@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The program's command line, run as a user runs it and with no display at all: --help and
 // --version answer, everything else is refused, and none of it opens a window. Without a
 // display, an application object would end the program with Qt's own complaint and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The settings by which Qt scales the windows, given as a user gives them, to the real
 // program with no display at all: a value that is no number above 0 is refused in one line
 // with the status 2 before anything of Qt starts; a scale beyond the range is brought into

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The font files that the windows really open, read from the process's mappings: at start
 // only the gothic face, and after every window has been shown with all its texts, only the
 // faces of the private font configuration, each of them at a scale where the tiles are drawn

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // A face of the private font configuration is missing: the configuration is not used, and
 // the program starts under the system's and shows its texts all the same.
 #include "app/start_up.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The windows at the scale factor this test program is built for: the layout keeps its
 // sizes in device-independent pixels and every picture is drawn for the screen's pixels,
 // not blown up from a smaller picture.

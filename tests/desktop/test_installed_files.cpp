@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // What `cmake --install` puts in place for the desktop: the program, its menu entry, the
 // icon theme's pictures, the AppStream data with the program and the screenshots' addresses
 // where the publisher gave them, and the manual page. The licence comes with the package

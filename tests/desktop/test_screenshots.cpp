@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The pictures of the main window in docs/ (the README's, the software centres' screenshots)
 // are what the program shows, pixel for pixel, at the scale they were made at: a change to
 // the windows that leaves them behind fails here until the snapshot tool has made them anew.

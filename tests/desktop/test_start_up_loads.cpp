@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // What start-up loads beside what the first frame of the main window needs: no image-format
 // plugin, since every picture is drawn in code; and the menu bar's extension icon, made only
 // when it is drawn, is the one Qt's style would have given.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Under the private font configuration a character outside its faces has no face to fall
 // back on. Text typed into the multiplier input window is the only text the program does not
 // know in advance: every character of a number the window accepts, and every character a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "chem/decimal_reader.h"
 #include "chem/multiplier_rounding.h"
 

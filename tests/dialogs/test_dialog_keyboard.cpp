@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The auxiliary windows to the keyboard and to a screen reader: dialogs in their modal state,
 // Return on a focused OK, Escape, the help window's links and the click areas of the screen
 // guide and the usage guide reached by Tab and pressed by a key or by a screen reader's action.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The help windows draw their pictures of the main window from the main window's tables: the
 // first openings of a program, which draw them, build no main window besides the one shown.
 #include "app/start_up.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "app/start_up.h"
 #include "support/calculation_state.h"
 #include "support/found.h"

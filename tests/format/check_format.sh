@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # Fails, naming the files, when a C++ source of the tree is not as clang-format and the
 # tree's .clang-format would write it.
 #   check_format.sh SOURCE_DIR

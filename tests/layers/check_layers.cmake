@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # Fails when a file includes a header of a layer above its own, or reaches out of its folder
 # by a relative path; the layers, from the ground up, are listed in `layers`. The calculation
 # core also stays free of Qt, and a library that stands apart in its folder is kept apart.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The pictures drawn when the program was built are, pixel for pixel, what the drawing code
 // draws at run time at pixel ratio 1, under the font configuration the program starts with.
 #include "app/start_up.h"

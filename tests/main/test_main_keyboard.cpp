@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The keyboard's way into the periodic table: from a group or period button or a series row
 // into the table, across it as on a grid, a tile pressed by Space or Return as a click
 // presses it, and out again; a mark on the focused tile that a mouse never brings.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // A picture that cannot be allocated, at a huge scale or under a memory limit, is drawn as
 // nothing: its drawing never runs on a picture that is not there, and painting the control
 // goes on. Run at a scale of 5, where the widest control is more pixels across than any

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // A picture control draws its picture once and shows the same pixels at every later paint,
 // at the scale factor this program is built for. At the fractional factors the picture's
 // pixel size is rounded, so that its device-independent size differs from the control's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Whether the fontconfig in use still ignores the <selectfont> rules of a configuration loaded
 // from memory: the program's four faces asked for from the system's font cache, with every
 // other face rejected. Where it ignores them, the cache gives more faces than files, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Whether the Qt in use still keeps the names of the pictures its cache drops, on bare Qt:
 // names inserted into a small cache, which drops them at once, then cleared. Where it does,
 // the heap keeps them, and the program's fix for it must be in force.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Whether the Qt in use still loads every image-format plugin to read a PNG file, on bare Qt:
 // a PNG read from a file of its own, then the process's mappings looked at. Where it does, the
 // program's fix for it must be in force.

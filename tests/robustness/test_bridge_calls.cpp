@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Which calls of the accessibility bus the guard lets through to Qt's AT-SPI bridge: every
 // call the bridge would read past the end of its arguments is refused, and so are the
 // values that would keep it busy or make it allocate without bound.

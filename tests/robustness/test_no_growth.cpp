@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Opening and closing each auxiliary window many times must leave the number of live
 // widgets where it was: every opening builds the window afresh, so any widget that outlives
 // its window grows without bound. Nor may an opening bring the style palettes it has not

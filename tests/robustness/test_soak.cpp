@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Thousands of random user actions on the real windows; the rules that must hold after
 // every action are checked by the random user itself. HAKARIDON_SOAK_STEPS makes the run
 // longer, HAKARIDON_SOAK_SEED repeats a failed one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "calculation_state.h"
 
 #include "ui/common/window_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // A Qt Widgets program with nothing of the program's own: a main window with a text box whose
 // text becomes the window's title as it is typed, after which a label shows the same text.
 #include <QApplication>

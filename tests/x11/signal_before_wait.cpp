@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Loaded into a window manager (LD_PRELOAD) to place a signal where a main loop that only sets a
 // flag in its signal handler loses it: after the loop has looked at its flags, before it waits
 // for its next event. Once the test has armed it (signal_before_wait.h), the main thread's next

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How a test and signal_before_wait, loaded into the window manager, agree on the moment of the

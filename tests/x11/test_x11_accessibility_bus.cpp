@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The program as a screen reader, or any other process of the session, meets it on the
 // accessibility bus: no call, however malformed, ends it, and an action that opens a window
 // is answered at once, before the window is closed.

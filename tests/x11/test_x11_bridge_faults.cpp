@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The faults of Qt's AT-SPI bridge that the guard in front of it answers for, met in a bare
 // Qt program, one program for each call: a call the bridge leaves unanswered or dies of. Where
 // one is gone from Qt, the guard's answer for it can go. The calls it dies of read past the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The main window's caption as the desktop shows it: what the window tells the X server
 // (_NET_WM_NAME, WM_NAME) and what the window manager writes in its title bar
 // (_NET_WM_VISIBLE_NAME, which a window manager sets only when it shows something other than

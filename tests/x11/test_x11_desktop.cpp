@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The real-desktop layer itself: the tests after it rely on a window manager that frames
 // windows, on reading a window's X properties, and on reading pixels back from the screen.
 #include "x11_desktop.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // A window that another client destroys (XDestroyWindow, as `xdotool windowclose` does)
 // counts as closed by its frame: the window below takes input again and nothing else
 // changes. Whether Qt itself still leaves such a window open is test_x11_qt_fault_destroyed_window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The real program on a desktop, started with the scale settings and memory limits that once
 // crashed it or left it running with no window or a window that never answered: each now
 // shows its main window, which its frame's close command ends, or ends at once with the

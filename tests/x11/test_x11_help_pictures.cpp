@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The help windows' pictures of the main window as the screen shows them: every pixel one
 // of the 16 standard colours, read back from the X server, not from the picture in memory.
 #include "x11_desktop.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Message boxes as the window manager frames them: every title shows whole in the title bar
 // and every text whole in the box, at every opening, and a box never reaches beyond the
 // screen's available area, however long its text.

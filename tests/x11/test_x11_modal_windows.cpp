@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // On a desktop with a window manager no auxiliary window can be lost: each is a dialog kept
 // above the window that opened it, offered no minimise or maximise, and when the window
 // manager minimises it anyway, activating or clicking the main window brings it back with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The mouse pointer after a window closes: over the window below it is the pointer of what
 // lies under it, not the upward arrow of the control that opened the closed window. Clicks,
 // moves and the closing come through the X server, as the user's do. Registered once per

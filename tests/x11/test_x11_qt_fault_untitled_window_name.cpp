@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Whether the Qt in use still puts the application's name in the place of an empty window
 // title, on bare Qt: a plain window with an empty title, read as the window manager reads it,
 // and asked for its name as the accessibility bridge asks. Where it does, the program's fix for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Whether the Qt in use still tells screen readers nothing they speak when a window's title
 // changes, in a bare Qt program read through libatspi as Orca reads it. Where it does, the
 // program must speak a new caption itself, and where it does not, it must not speak it too.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The program as a screen reader meets it, through libatspi as Orca does: each new formula is
 // announced, the keyboard moves the focus through the table, the auxiliary windows are modal
 // dialogs whose title is met when they open, and Return presses their focused OK.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Every window, frame and title bar included, lies within the screen's available area, on
 // small screens and at a scale factor of 2 too: where a window's stored place fits, the
 // window keeps it; otherwise it moves just enough, and the auxiliary windows move with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The icon as the window manager reads it from the X server (_NET_WM_ICON), which a title bar
 // and a task bar show: every size the program offers is there, in the 16 colours, at the usual
 // pixel ratio and at twice it, for the main window and for a message box over it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Whether the window manager in use still misses a SIGTERM that comes just before it waits for
 // its next event, as openbox does: its handler only sets a flag, which its main loop reads
 // before the wait, so the wait goes on until something else wakes it. run_on_x11 stops a

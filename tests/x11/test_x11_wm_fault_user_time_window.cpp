@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Whether the window manager in use still ends when a window names as its user-time window
 // (_NET_WM_USER_TIME_WINDOW) one that is gone by the time the window manager reads the name, as
 // metacity does (3.46, 3.56 and 3.58). A test that destroys a window from outside waits for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Metacity ends when a window it manages names, in _NET_WM_USER_TIME_WINDOW, a window that is

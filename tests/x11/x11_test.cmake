@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # Tests on a real X server with a window manager: what a pupil's desktop shows, which the
 # offscreen platform cannot (frames, title bars, the pixels on the screen).
 #   hakaridon_add_x11_test(name SOURCES ... [LIBRARIES ...] [SCREEN WxHxD] [ENVIRONMENT ...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Draws the main window's tiles and the icon's sizes with the program's own drawing code, at
 // pixel ratio 1, and writes them as a C++ source that the main window links:
 //   hakaridon_draw_pictures OUTPUT.cpp

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Usage: hakaridon_export_icon SIZE FILE.png
 // Draws the application icon SIZE pixels square with the program's own drawing code, so
 // every size in the icon theme is sharp rather than scaled from the 32-pixel picture.

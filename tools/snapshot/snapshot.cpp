@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Renders the main window headless to PNG files in docs/: as it opens and with both series
 // rows shown, at scale 1 and 2. It takes nothing from its command line, so the pictures
 // always show the same thing.

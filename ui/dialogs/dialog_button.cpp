@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 #include "dialog_button.h"
 
 #include "ui/common/click_tracker.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // The miniature of the main window, drawn at its own size from the main window's layout
 // tables: a render of the window shrunk five times over would turn its letters and one-pixel
 // lines into specks, and smoothing them would leave the 16 colours.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // libFuzzer entry: every input goes through the number reader and the number text, and any
 // broken property stops the run with the input saved by libFuzzer.
 #include "decimal_text_check.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // Replays the kept fuzzing corpus through the same checks as the fuzz target, so that the
 // interesting inputs stay covered in every build, with or without clang.
 #include "decimal_text_check.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # Checks the hardening of an optimised build with Debian's hardening-check, every line of it.
 #   check_hardening.sh PROGRAM FORTIFY_PROBE START_FILE
 # START_FILE is the C runtime start file the compiler links into a PIE (`g++

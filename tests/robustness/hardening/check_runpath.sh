@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ハカリドン制作室
+# SPDX-License-Identifier: MIT
 # Fails when any ELF file under the given folders has an empty or relative entry in its
 # RUNPATH or RPATH: the loader reads an empty entry as the current folder and a relative one
 # from wherever the program is started, so a library placed there would be loaded.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 ハカリドン制作室
+// SPDX-License-Identifier: MIT
 // A copy into a buffer of known size with a length known only at run time: compiled with
 // _FORTIFY_SOURCE, it becomes a checked copy, which proves the flag reaches the compiler.
 #include <cstdio>
