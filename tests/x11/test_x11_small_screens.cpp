@@ -6,6 +6,7 @@
 // main window. A window larger than the area (at a scale of 2 on 640 x 480 or 800 x 600)
 // starts at its top-left corner, so that its title bar and menu stay within reach.
 // Registered once per screen (see CMakeLists.txt).
+#include "window_manager_requests.h"
 #include "x11_desktop.h"
 
 #include "app/start_up.h"
@@ -48,19 +49,28 @@ QRect storedPlace(widgets::WindowShell& shell, WindowId id)
     return window->geometry();
 }
 
+// xfwm4 (4.20) maximises of its own accord a window whose frame is at least as large as the
+// work area, even one of fixed size: it takes the side borders away, leaves the window where it
+// was and moves it no more. Its frame then starts inside the area by the border it lost.
+constexpr int lostBorder = 8;
+
 // Along one axis: a frame that fits the area lies within it; a longer one starts where the
-// area starts, so that its title bar and menu stay within reach.
-bool reachable(int start, int length, int areaStart, int areaLength)
+// area starts (or just inside, maximised as above), so that its title bar and menu stay
+// within reach.
+bool reachable(int start, int length, int areaStart, int areaLength, bool maximised)
 {
     if (length <= areaLength)
         return start >= areaStart && start + length <= areaStart + areaLength;
+    if (maximised)
+        return start >= areaStart && start <= areaStart + lostBorder;
     return start == areaStart;
 }
 
-bool reachable(const QRect& frame, const QRect& area)
+bool reachable(const QWidget& window, const QRect& frame, const QRect& area)
 {
-    return reachable(frame.x(), frame.width(), area.x(), area.width()) &&
-           reachable(frame.y(), frame.height(), area.y(), area.height());
+    const bool maximised = x11test::maximisedByWindowManager(window);
+    return reachable(frame.x(), frame.width(), area.x(), area.width(), maximised) &&
+           reachable(frame.y(), frame.height(), area.y(), area.height(), maximised);
 }
 
 QString describe(const QRect& rect)
@@ -121,7 +131,7 @@ void X11SmallScreensTest::windowFits()
     testsupport::through(*program, path, [&](QWidget* open) {
         QVERIFY(x11test::waitUntilFramed(*open));
         // The first appearance may still move it once its frame is known.
-        QTRY_VERIFY2_WITH_TIMEOUT(reachable(frameOf(*open), area_),
+        QTRY_VERIFY2_WITH_TIMEOUT(reachable(*open, frameOf(*open), area_),
                                   qPrintable(QStringLiteral("the frame %1 leaves the area %2")
                                                  .arg(describe(frameOf(*open)), describe(area_))),
                                   5000);

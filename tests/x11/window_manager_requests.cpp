@@ -24,6 +24,11 @@ QString hexId(const QWidget& window)
     return QStringLiteral("0x%1").arg(window.winId(), 0, 16);
 }
 
+bool inState(const QWidget& window, QLatin1String state)
+{
+    return textProperty(window, "_NET_WM_STATE").value_or(QString()).contains(state);
+}
+
 } // namespace
 
 bool requestMinimise(const QWidget& window, MinimiseRequest how)
@@ -134,9 +139,13 @@ std::optional<MotifHints> motifHints(const QWidget& window)
 
 bool hiddenByWindowManager(const QWidget& window)
 {
-    return textProperty(window, "_NET_WM_STATE")
-        .value_or(QString())
-        .contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
+    return inState(window, QLatin1String("_NET_WM_STATE_HIDDEN"));
+}
+
+bool maximisedByWindowManager(const QWidget& window)
+{
+    return inState(window, QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           inState(window, QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
 } // namespace x11test

@@ -52,4 +52,7 @@ std::optional<MotifHints> motifHints(const QWidget& window);
 // Whether the window manager has the window minimised (_NET_WM_STATE_HIDDEN).
 bool hiddenByWindowManager(const QWidget& window);
 
+// Whether the window manager has the window maximised both ways (_NET_WM_STATE_MAXIMIZED_*).
+bool maximisedByWindowManager(const QWidget& window);
+
 } // namespace x11test
