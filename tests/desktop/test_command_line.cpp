@@ -95,11 +95,15 @@ private slots:
 private:
     // A plugin folder whose Wayland platform plugin cannot load.
     QTemporaryDir brokenPlugins_;
+    // The runtime folder every desktop session has: without one, libwayland-client says so
+    // itself on standard error before Qt gets an answer.
+    QTemporaryDir runtimeFolder_;
 };
 
 void CommandLineTest::initTestCase()
 {
     QVERIFY(brokenPlugins_.isValid());
+    QVERIFY(runtimeFolder_.isValid());
     QVERIFY(QDir(brokenPlugins_.path()).mkpath(QStringLiteral("platforms")));
     QFile plugin(brokenPlugins_.filePath(QStringLiteral("platforms/libqwayland-broken.so")));
     QVERIFY(plugin.open(QIODevice::WriteOnly));
@@ -176,7 +180,8 @@ void CommandLineTest::refusesWithoutADisplay_data()
         "hakaridon: ハカリドン could not open its window: no usable display was found (see "
         "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM).");
     QTest::newRow("Wayland plugin that fails to load")
-        << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_PLUGIN_PATH=" + brokenPlugins_.path()}
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_PLUGIN_PATH=" + brokenPlugins_.path(),
+                       "XDG_RUNTIME_DIR=" + runtimeFolder_.path()}
         << unusable;
     QTest::newRow("X asked for, no X display") << QStringList{"QT_QPA_PLATFORM=xcb"} << unusable;
     QTest::newRow("X display that is not there") << QStringList{"DISPLAY=:9999"} << unusable;
