@@ -12,7 +12,6 @@
 #include "ui/common/window_shell.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QtTest>
 
 #include <optional>
@@ -131,14 +130,8 @@ void X11ModalWindowsTest::minimised()
                                  5000);
         QCOMPARE(QApplication::activeModalWidget(), window);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 5000);
-        // The keyboard reaches it: the window manager and the X server agree.
-        QTRY_COMPARE_WITH_TIMEOUT(x11test::activeWindow(), window->winId(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(x11test::inputFocus(), window->winId(), 5000);
-        if (auto* typed = window->findChild<QLineEdit*>(QStringLiteral("Text1"))) {
-            QVERIFY(x11test::typeText(QStringLiteral("12")));
-            QTRY_COMPARE_WITH_TIMEOUT(typed->text(), QStringLiteral("12"), 5000);
-        }
-        checked = true;
+        x11test::verifyKeyboardReaches(*window, 5000);
+        checked = !QTest::currentTestFailed();
     });
     QVERIFY(checked);
     // The program takes input again once the window is closed.

@@ -17,7 +17,6 @@
 #include "ui/common/window_shell.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QtTest>
 
 using widgets::WindowId;
@@ -96,13 +95,8 @@ void X11UnmappedWindowsTest::comesBack()
                                      !window->isMinimized() && window->isVisible(),
                                  1000);
         QCOMPARE(QApplication::activeModalWidget(), window);
-        QTRY_COMPARE_WITH_TIMEOUT(x11test::activeWindow(), window->winId(), 1000);
-        QTRY_COMPARE_WITH_TIMEOUT(x11test::inputFocus(), window->winId(), 1000);
-        if (auto* typed = window->findChild<QLineEdit*>(QStringLiteral("Text1"))) {
-            QVERIFY(x11test::typeText(QStringLiteral("12")));
-            QTRY_COMPARE_WITH_TIMEOUT(typed->text(), QStringLiteral("12"), 5000);
-        }
-        checked = true;
+        x11test::verifyKeyboardReaches(*window, 1000);
+        checked = !QTest::currentTestFailed();
     });
     QVERIFY(checked);
     QCOMPARE(program->openAuxiliaryCount(), 0);

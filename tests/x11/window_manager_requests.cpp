@@ -5,8 +5,10 @@
 #include "x11_desktop.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStringList>
+#include <QtTest>
 
 namespace x11test {
 namespace {
@@ -140,6 +142,16 @@ std::optional<MotifHints> motifHints(const QWidget& window)
 bool hiddenByWindowManager(const QWidget& window)
 {
     return inState(window, QLatin1String("_NET_WM_STATE_HIDDEN"));
+}
+
+void verifyKeyboardReaches(const QWidget& window, int milliseconds)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window.winId(), milliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(inputFocus(), window.winId(), milliseconds);
+    if (auto* typed = window.findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+        QVERIFY(typeText(QStringLiteral("12")));
+        QTRY_COMPARE_WITH_TIMEOUT(typed->text(), QStringLiteral("12"), 5000);
+    }
 }
 
 bool maximisedByWindowManager(const QWidget& window)

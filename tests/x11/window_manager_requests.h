@@ -52,6 +52,11 @@ std::optional<MotifHints> motifHints(const QWidget& window);
 // Whether the window manager has the window minimised (_NET_WM_STATE_HIDDEN).
 bool hiddenByWindowManager(const QWidget& window);
 
+// That the keyboard reaches the window within the time: the window manager and the X server
+// agree that it is active and has the input focus, and "12" typed arrives in its text box where
+// it has one. A failure is recorded in the running test (QTest::currentTestFailed()).
+void verifyKeyboardReaches(const QWidget& window, int milliseconds);
+
 // Whether the window manager has the window maximised both ways (_NET_WM_STATE_MAXIMIZED_*).
 bool maximisedByWindowManager(const QWidget& window);
 
