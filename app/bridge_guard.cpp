@@ -4,6 +4,7 @@
 
 #include "bridge_calls.h"
 #include "unanswered_application_id.h"
+#include "warned_bridge_calls.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -22,7 +23,6 @@ namespace {
 // every accessible object, as Qt 6 names them.
 const QString busName = QStringLiteral("a11y");
 const QString objectsPath = QStringLiteral("/org/a11y/atspi/accessible");
-const QString objectPrefix = objectsPath + u'/';
 
 class BridgeGuard final : public QDBusVirtualObject, public QAccessible::ActivationObserver {
 public:
@@ -46,6 +46,9 @@ public:
 
     QString introspect(const QString& path) const override
     {
+        // Nothing the bridge would warn of: a screen reader asks for objects that are gone.
+        if (bridgeWarnsOfObjectsGone && bridgeObjectGone(path))
+            return {};
         return bridge_ ? bridge_->introspect(path) : QString();
     }
 
@@ -53,7 +56,7 @@ public:
     {
         if (!bridge_)
             return false;
-        if (const auto refusal = bridgeTakesCallsUnchecked ? refusalOf(message) : std::nullopt) {
+        if (const auto refusal = refusalOf(message)) {
             connection.send(message.createErrorReply(refusal->error, refusal->text));
             return true;
         }
@@ -78,6 +81,14 @@ private:
 
     std::optional<Refusal> refusalOf(const QDBusMessage& message)
     {
+        // These first: the check of unchecked calls asks the bridge to describe the object,
+        // and it warns of one that is gone.
+        if (bridgeWarnsOfOrdinaryCalls) {
+            if (auto refusal = warnedCallRefusal(message))
+                return refusal;
+        }
+        if (!bridgeTakesCallsUnchecked)
+            return std::nullopt;
         return callsOf(message.path())
             .refusal({message.interface(), message.member(), message.signature(),
                       message.arguments(), [&] { return characterCount(message.path()); },
@@ -97,11 +108,7 @@ private:
 
     static int characterCount(const QString& path)
     {
-        bool numbered = false;
-        const auto id = path.mid(objectPrefix.size()).toUInt(&numbered);
-        QAccessibleInterface* object = numbered && path.startsWith(objectPrefix)
-                                           ? QAccessible::accessibleInterface(id)
-                                           : nullptr;
+        QAccessibleInterface* object = bridgeObjectAt(path);
         return object && object->textInterface() ? object->textInterface()->characterCount() : 0;
     }
 
@@ -113,7 +120,8 @@ private:
 
 void guardAccessibilityBridge()
 {
-    if constexpr (!bridgeTakesCallsUnchecked && !bridgeLeavesIdUnanswered)
+    if constexpr (!bridgeTakesCallsUnchecked && !bridgeLeavesIdUnanswered &&
+                  !bridgeWarnsOfOrdinaryCalls)
         return;
     static QPointer<BridgeGuard> guard;
     if (!guard)

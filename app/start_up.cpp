@@ -4,6 +4,7 @@
 
 #include "bridge_guard.h"
 #include "destroyed_window_close.h"
+#include "window_destroy_subscription_fix.h"
 #include "window_factory.h"
 #include "withdrawn_window_return.h"
 
@@ -49,6 +50,7 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication::setStyle(widgets::makeProgramStyle());
     guardAccessibilityBridge();
+    quietWindowDestroySubscription();
     closeWindowsDestroyedFromOutside();
     bringBackWindowsUnmappedFromOutside();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);

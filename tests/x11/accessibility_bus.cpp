@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QThread>
+
+#include <cstdio>
 #include <functional>
 
 namespace x11test {
@@ -48,6 +50,12 @@ QStringList objectPaths(const QDBusMessage& reply)
 }
 
 } // namespace
+
+ProgramOnAccessibilityBus::ProgramOnAccessibilityBus()
+{
+    QObject::connect(&program_, &QProcess::readyReadStandardError, &program_,
+                     [this] { passOnErrorOutput(); });
+}
 
 ProgramOnAccessibilityBus::~ProgramOnAccessibilityBus()
 {
@@ -99,7 +107,9 @@ QString ProgramOnAccessibilityBus::start(const QString& program)
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress_);
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     program_.setProcessEnvironment(environment);
-    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    program_.setReadChannel(QProcess::StandardError);
+    errorOutput_.clear();
     program_.start(program, {});
     if (!program_.waitForStarted(5000))
         return QStringLiteral("the program did not start");
@@ -138,6 +148,41 @@ void ProgramOnAccessibilityBus::stop()
         return;
     program_.kill();
     program_.waitForFinished(5000);
+    passOnErrorOutput();
+}
+
+void ProgramOnAccessibilityBus::passOnErrorOutput()
+{
+    const QByteArray output = program_.readAllStandardError();
+    std::fwrite(output.constData(), 1, size_t(output.size()), stderr);
+    errorOutput_ += output;
+}
+
+bool ProgramOnAccessibilityBus::registerForEvents(const QString& type)
+{
+    QDBusMessage registration = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+    registration << type;
+    if (accessibilityBus_->call(registration, QDBus::Block, 5000).type() !=
+        QDBusMessage::ReplyMessage)
+        return false;
+    // The registry tells the programs before it answers, and the program handles what it is
+    // told in order: once it answers a later call, it has been told.
+    return childCount(rootPath) >= 0;
+}
+
+QStringList ProgramOnAccessibilityBus::accessibilityWarnings()
+{
+    // What the program wrote before its last answer is in the pipe by now.
+    while (program_.waitForReadyRead(0)) {
+    }
+    passOnErrorOutput();
+    QStringList warnings;
+    for (const QByteArray& line : errorOutput_.split('\n'))
+        if (line.startsWith("qt.accessibility"))
+            warnings << QString::fromUtf8(line);
+    return warnings;
 }
 
 bool ProgramOnAccessibilityBus::running() const

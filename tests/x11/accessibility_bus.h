@@ -19,7 +19,7 @@ namespace x11test {
 
 class ProgramOnAccessibilityBus {
 public:
-    ProgramOnAccessibilityBus() = default;
+    ProgramOnAccessibilityBus();
     ~ProgramOnAccessibilityBus();
     ProgramOnAccessibilityBus(const ProgramOnAccessibilityBus&) = delete;
     ProgramOnAccessibilityBus& operator=(const ProgramOnAccessibilityBus&) = delete;
@@ -44,9 +44,17 @@ public:
     // AT_SPI_BUS_ADDRESS. Empty until start() has started the buses.
     QString accessibilityBusAddress() const { return accessibilityAddress_; }
     qint64 processId() const { return program_.processId(); }
+    // Registers this process for events of that type ("window:destroy") with the accessibility
+    // registry, which tells every program on the bus, as a screen reader's library does; true
+    // once the program has been told.
+    bool registerForEvents(const QString& type);
+    // The lines of Qt's accessibility logging that the program has written on its standard
+    // error since it started, which this process passes on to its own as they come.
+    QStringList accessibilityWarnings();
 
 private:
     QString startBuses();
+    void passOnErrorOutput();
 
     QProcess bus_;
     std::unique_ptr<QDBusConnection> accessibilityBus_;
@@ -54,6 +62,7 @@ private:
     QString accessibilityAddress_;
     QProcess program_;
     QString programName_;
+    QByteArray errorOutput_;
 };
 
 inline const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");

@@ -9,10 +9,14 @@
 
 #include "app/bridge_calls.h"
 #include "app/unanswered_application_id.h"
+#include "app/warned_bridge_calls.h"
+#include "app/window_destroy_subscription_fix.h"
 #include "support/fault_finding.h"
 
 #include <QDBusVariant>
 #include <QtTest>
+
+#include <algorithm>
 
 using x11test::rootPath;
 
@@ -23,6 +27,9 @@ private slots:
     void cleanup();
     void leftUnanswered_data();
     void leftUnanswered();
+    void warnedOf_data();
+    void warnedOf();
+    void warnedOfWindowDestroySubscription();
 
 private:
     x11test::ProgramOnAccessibilityBus program_;
@@ -77,6 +84,61 @@ void X11BridgeFaultsTest::leftUnanswered()
     const bool unanswered = answer.errorName() == u"org.freedesktop.DBus.Error.NoReply";
     faultwatch::settle({QStringLiteral("Qt " QT_VERSION_STR), fault,
                         QStringLiteral("the accessibility bridge's guard"), unanswered, fixApplies,
+                        faultwatch::qtVersionVerified()});
+}
+
+void X11BridgeFaultsTest::warnedOf_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("warning"); // a part of the line the bridge writes
+    QTest::addColumn<bool>("fixApplies");
+
+    // A number the bridge hands out to no object while the program has a few windows.
+    QTest::newRow("a call to an object that is gone")
+        << QStringLiteral("/org/a11y/atspi/accessible/4294967294")
+        << QStringLiteral("org.a11y.atspi.Accessible") << "GetRole"
+        << "Could not find accessible on path" << app::bridgeWarnsOfObjectsGone;
+    QTest::newRow("GetApplicationBusAddress")
+        << rootPath << QStringLiteral("org.a11y.atspi.Application") << "GetApplicationBusAddress"
+        << "GetApplicationBusAddress" << app::bridgeWarnsOfBusAddress;
+}
+
+// Both calls are answered with an error; the bridge writes its line before it answers.
+void X11BridgeFaultsTest::warnedOf()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, interface);
+    QFETCH(QString, member);
+    QFETCH(QString, warning);
+    QFETCH(bool, fixApplies);
+
+    const QDBusMessage answer = program_.call(path, interface, member);
+    QCOMPARE(answer.type(), QDBusMessage::ErrorMessage);
+    const QStringList warnings = program_.accessibilityWarnings();
+    const bool warned = std::any_of(warnings.begin(), warnings.end(),
+                                    [&](const QString& line) { return line.contains(warning); });
+    faultwatch::settle(
+        {QStringLiteral("Qt " QT_VERSION_STR),
+         QStringLiteral("warns of a call it answers with an error: ") + QTest::currentDataTag(),
+         QStringLiteral("the accessibility bridge's guard"), warned, fixApplies,
+         faultwatch::qtVersionVerified()});
+}
+
+// Orca registers for window:destroy events, which the bridge does not know.
+void X11BridgeFaultsTest::warnedOfWindowDestroySubscription()
+{
+    QVERIFY(program_.registerForEvents(QStringLiteral("window:destroy")));
+    const QStringList warnings = program_.accessibilityWarnings();
+    const bool warned = std::any_of(warnings.begin(), warnings.end(), [](const QString& line) {
+        return line.contains(u"Subscription string not handled") &&
+               line.contains(u"Window:Destroy");
+    });
+    faultwatch::settle({QStringLiteral("Qt " QT_VERSION_STR),
+                        QStringLiteral("warns of a subscription to window:destroy events"),
+                        QStringLiteral("that line left out of the program's messages"), warned,
+                        app::bridgeWarnsOfWindowDestroySubscription,
                         faultwatch::qtVersionVerified()});
 }
 

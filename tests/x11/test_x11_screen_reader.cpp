@@ -67,6 +67,8 @@ private slots:
     void seriesRowAndItsToggle();
     void firstMessageReadWithItsText();
     void multiplierConfirmedByKeys();
+    void quietInUse_data();
+    void quietInUse();
 
 private:
     // Presses the controls of that accessible name one after the other, each in the window
@@ -74,6 +76,8 @@ private:
     void open(const QStringList& path, const QString& title);
     // Presses the control of that accessible name in the window of that title.
     void press(const QString& window, const QString& control);
+    // Waits until that many windows are open, then reads the events that have arrived.
+    void waitForWindows(int count);
 
     x11test::ProgramOnAccessibilityBus program_;
     std::unique_ptr<ScreenReader> reader_;
@@ -88,7 +92,10 @@ void X11ScreenReaderTest::init()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     reader_ = std::make_unique<ScreenReader>(
         program_.accessibilityBusAddress(),
-        QStringList{focused, showing, nameChanged, QStringLiteral("window:activate")});
+        QStringList{focused, showing, nameChanged, QStringLiteral("window:activate"),
+                    QStringLiteral("window:deactivate"), QStringLiteral("window:destroy"),
+                    QStringLiteral("object:text-changed"),
+                    QStringLiteral("object:text-caret-moved")});
     QTRY_VERIFY_WITH_TIMEOUT((application_ = reader_->application(program_.processId())), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(
         ScreenReader::isActiveWindow(application_, QStringLiteral("ハカリドン")), 10000);
@@ -448,6 +455,99 @@ void X11ScreenReaderTest::multiplierConfirmedByKeys()
     if (still)
         g_object_unref(still);
     QVERIFY(!still);
+}
+
+void X11ScreenReaderTest::waitForWindows(int count)
+{
+    QTRY_COMPARE_WITH_TIMEOUT((atspi_accessible_clear_cache(application_),
+                               atspi_accessible_get_child_count(application_, nullptr)),
+                              count, 5000);
+    reader_->heard();
+}
+
+void X11ScreenReaderTest::quietInUse_data()
+{
+    // Each step is "open TITLE: CONTROL > CONTROL" (the windows opened through the controls'
+    // actions, the last of that title, its focus met), "keys ..." typed, "press NAME" (the
+    // last control of that name) or "windows N" (that many windows open).
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("each window opened and closed by Escape")
+        << QStringList{"open バージョン情報: バージョン情報(V)",
+                       "keys Escape",
+                       "windows 1",
+                       "open HELP: HELP(H)",
+                       "keys Escape",
+                       "windows 1",
+                       "open 倍数入力ウインドゥ: 倍率設定(V)",
+                       "keys Escape",
+                       "windows 1",
+                       "open Form4: HELP(H) > このソフトの使い方",
+                       "keys Escape",
+                       "windows 2",
+                       "keys Escape",
+                       "windows 1",
+                       "open アイコンの説明: HELP(H) > 画面の見方 > アイコンの説明を開く",
+                       "keys Escape",
+                       "windows 3",
+                       "keys Escape",
+                       "windows 2",
+                       "keys Escape",
+                       "windows 1"};
+    QTest::newRow("elements added, undone and cleared") << QStringList{
+        "keys Down space Down space Right space", "press アンドゥ", "press クリヤー"};
+    QTest::newRow("the message boxes") << QStringList{"press 計算",
+                                                      "windows 2",
+                                                      "keys Return",
+                                                      "windows 1",
+                                                      "open 倍数入力ウインドゥ: 倍率設定(V)",
+                                                      "keys Tab Return",
+                                                      "windows 3",
+                                                      "keys Return",
+                                                      "windows 2",
+                                                      "keys Escape",
+                                                      "windows 1"};
+    QTest::newRow("the series rows")
+        << QStringList{"press ランタノイドの表示切り替え", "press アクチノイドの表示切り替え",
+                       "press ランタノイドの表示切り替え", "press アクチノイドの表示切り替え"};
+    QTest::newRow("a multiplier typed and chosen")
+        << QStringList{"open 倍数入力ウインドゥ: 倍率設定(V)", "keys 1 5 Tab Return", "windows 1",
+                       "press ×15", "press ×2"};
+}
+
+// As a screen reader follows the program, every event's source read as it arrives, Qt's
+// accessibility bridge writes nothing on the program's standard error.
+void X11ScreenReaderTest::quietInUse()
+{
+    QFETCH(QStringList, steps);
+
+    for (const QString& step : steps) {
+        const qsizetype space = step.indexOf(u' ');
+        const QString kind = step.left(space);
+        const QString rest = step.mid(space + 1);
+        if (kind == u"open") {
+            const QString title = rest.section(QStringLiteral(": "), 0, 0);
+            open(rest.section(QStringLiteral(": "), 1).split(QStringLiteral(" > ")), title);
+            QTRY_VERIFY_WITH_TIMEOUT(!reader_->heard(focused).isEmpty() &&
+                                         reader_->heard(focused).last().window == title,
+                                     5000);
+        } else if (kind == u"keys") {
+            QVERIFY(x11test::typeKeys(rest.split(u' ')));
+        } else if (kind == u"press") {
+            AtspiAccessible* control = ScreenReader::find(application_, rest);
+            QVERIFY2(control, qPrintable(rest + " is not in the tree"));
+            QVERIFY(ScreenReader::pressFirstAction(control));
+            g_object_unref(control);
+        } else {
+            waitForWindows(rest.toInt());
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Everything the steps sent has arrived once a later change of the focus has.
+    const qsizetype focusChanges = focusedNames(*reader_).size();
+    QVERIFY(x11test::typeKeys({QStringLiteral("Tab")}));
+    QTRY_VERIFY_WITH_TIMEOUT(focusedNames(*reader_).size() > focusChanges, 5000);
+    QCOMPARE(program_.accessibilityWarnings(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(X11ScreenReaderTest)

@@ -12,7 +12,10 @@
 namespace dialogs {
 namespace {
 
-class LinkInterface : public widgets::PressableInterface {
+// A link is heard with its text as text too, as links are elsewhere: Qt's label reports the
+// changes of its text document to screen readers once it has the focus policy of a Tab stop,
+// and a report about an object without text is refused with a warning by the bridge.
+class LinkInterface : public widgets::PressableInterface, public QAccessibleTextInterface {
 public:
     explicit LinkInterface(ClickableLabel* label)
         : PressableInterface(label, QAccessible::Link)
@@ -24,6 +27,38 @@ public:
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return label()->text();
         return PressableInterface::text(kind);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return PressableInterface::interface_cast(type);
+    }
+
+    // The text as shown, which nobody selects or edits.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return label()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(label()->text().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
     }
 
 protected:
