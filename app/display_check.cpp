@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "display_check.h"
 
+#include "plugin_files.h"
+
 #include <QDir>
-#include <QLibraryInfo>
 #include <QList>
 #include <QtGlobal>
 
@@ -23,14 +24,6 @@ int refuse(const char* line)
 {
     std::fprintf(stderr, "hakaridon: %s\n", line);
     return 1;
-}
-
-// The folders Qt looks for plugins in: its own and those of QT_PLUGIN_PATH.
-QStringList pluginFolders()
-{
-    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
-    folders += qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
-    return folders;
 }
 
 QtMessageHandler earlierHandler = nullptr;

@@ -4,6 +4,7 @@
 #include "app/display_check.h"
 #include "app/display_scale.h"
 #include "app/memory_limit.h"
+#include "app/plugin_files.h"
 #include "app/start_up.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
         return *status;
     if (const std::optional<int> status = app::prepareDisplay())
         return *status;
+    app::readPluginMetadataSparsely();
     app::useProgramFonts();
     const auto application = [&] {
         const app::DisplayFailureGuard guard;

@@ -9,8 +9,8 @@
 #include "withdrawn_window_return.h"
 
 #include "assets/font_configuration.h"
-#include "assets/font_file_mapping.h"
 #include "assets/fonts.h"
+#include "assets/sparse_file_mapping.h"
 #include "ui/common/program_style.h"
 #include "version/version.h"
 
@@ -29,7 +29,8 @@ constexpr int pictureCacheKib = 2048;
 
 bool useProgramFonts()
 {
-    pictures::fonts::mapSparsely(pictures::fonts::faceFiles());
+    for (const char* file : pictures::fonts::faceFiles())
+        pictures::mapSparsely(file);
     return pictures::fonts::usePrivateConfiguration();
 }
 

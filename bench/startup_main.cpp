@@ -3,6 +3,8 @@
 // The program's own start-up, exactly as its main() does it, up to the first frame of Form1.
 #include "first_frame.h"
 
+#include "app/memory_limit.h"
+#include "app/plugin_files.h"
 #include "app/start_up.h"
 #include "ui/common/window_shell.h"
 
@@ -10,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    app::keepOneHeap();
+    app::readPluginMetadataSparsely();
     app::useProgramFonts();
     QApplication application(argc, argv);
     const auto program = app::startProgram();

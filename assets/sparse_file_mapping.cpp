@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 ハカリドン制作室
 // SPDX-License-Identifier: MIT
-#include "font_file_mapping.h"
+#include "sparse_file_mapping.h"
 
 #include <dlfcn.h>
 #include <sys/mman.h>
@@ -10,7 +10,7 @@
 #include <array>
 #include <atomic>
 
-namespace pictures::fonts {
+namespace pictures {
 namespace {
 
 struct FileIdentity {
@@ -19,7 +19,7 @@ struct FileIdentity {
 };
 
 // Written once at start, before any thread but the main one maps a file.
-std::array<FileIdentity, 8> sparseFiles{};
+std::array<FileIdentity, 128> sparseFiles{};
 std::atomic<size_t> sparseFileCount = 0;
 
 bool isSparse(int descriptor)
@@ -56,30 +56,29 @@ void* mapAndAdvise(void* address, size_t length, int protection, int flags, int 
 
 } // namespace
 
-void mapSparsely(std::span<const char* const> files)
+void mapSparsely(const char* file)
 {
-    size_t count = sparseFileCount.load();
-    for (const char* file : files) {
-        struct stat status = {};
-        if (count < sparseFiles.size() && stat(file, &status) == 0)
-            sparseFiles[count++] = {status.st_dev, status.st_ino};
-    }
+    const size_t count = sparseFileCount.load();
+    struct stat status = {};
+    if (count == sparseFiles.size() || stat(file, &status) != 0)
+        return;
+    sparseFiles[count] = {status.st_dev, status.st_ino};
     nextMap();
-    sparseFileCount.store(count, std::memory_order_release);
+    sparseFileCount.store(count + 1, std::memory_order_release);
 }
 
-} // namespace pictures::fonts
+} // namespace pictures
 
-// FreeType maps its faces itself, through the C library; these stand in front of the C
-// library's functions for the whole process (the executable's own symbols come first).
+// FreeType maps its faces and Qt its plugin files through the C library; these stand in front
+// of the C library's functions for the whole process (the executable's own symbols come first).
 extern "C" void* mmap64(void* address, size_t length, int protection, int flags, int descriptor,
                         off_t offset) noexcept
 {
-    return pictures::fonts::mapAndAdvise(address, length, protection, flags, descriptor, offset);
+    return pictures::mapAndAdvise(address, length, protection, flags, descriptor, offset);
 }
 
 extern "C" void* mmap(void* address, size_t length, int protection, int flags, int descriptor,
                       off_t offset) noexcept
 {
-    return pictures::fonts::mapAndAdvise(address, length, protection, flags, descriptor, offset);
+    return pictures::mapAndAdvise(address, length, protection, flags, descriptor, offset);
 }
