@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "sparse_file_mapping.h"
 
+#include "face_table_read_ahead.h"
+
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -49,8 +51,10 @@ void* mapAndAdvise(void* address, size_t length, int protection, int flags, int 
                    off_t offset)
 {
     void* const mapped = nextMap()(address, length, protection, flags, descriptor, offset);
-    if (mapped != MAP_FAILED && isSparse(descriptor))
+    if (mapped != MAP_FAILED && isSparse(descriptor)) {
         madvise(mapped, length, MADV_RANDOM);
+        fonts::readCharacterMapAhead(mapped, length);
+    }
     return mapped;
 }
 
