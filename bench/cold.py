@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 ハカリドン制作室
 # SPDX-License-Identifier: MIT
-"""Cold starts: the bare floor, the program and, where installed, gperiodic, each started with
-its files out of the page cache, on this machine's own disk and under a read-bandwidth limit
+"""Cold starts: the bare floor, the window floor (the main window's face built plainly in Qt's
+widgets), the program and, where installed, gperiodic, each started with its files out of the
+page cache, on this machine's own disk and under a read-bandwidth limit
 that models a school computer's disk (20 MB/s), alternated run by run.
 
     bench/run --cold [--runs N]      (N at least 5, default 11)
@@ -13,7 +14,9 @@ dropped. The files the X server maps are read back after each eviction, as a run
 keeps them. For each start: the time from exec to the first top-level window mapped on a
 private Xvfb (seen from outside by bench_window_map, so that a program of another toolkit is
 measured the same way), the bytes read from the disk up to then (the block cgroup's count),
-the files mapped and the peak resident size then. Then, for one more cold start of each, what
+the files mapped, the peak resident size, the time its threads ran on a processor and waited
+for one (schedstat) and its page faults that read the disk, up to then; the median and the
+quartiles. Then, for one more cold start of each, what
 it brought into the page cache by kind of file (fincore). Needs root (chroot, the cgroup); where
 neither cgroup v2's io controller nor v1's blkio can be used, the limit and the byte count are
 left out.
@@ -162,6 +165,8 @@ class PrivateRoot:
         archive = subprocess.run(["tar", "-C", "/", "--no-recursion", "--format=posix", "-cf", "-", "-T", "-"],
                                  input=listing.encode(), capture_output=True, check=True).stdout
         subprocess.run(["tar", "-C", self.path, "-xpf", "-"], input=archive, check=True)
+        # Pages still to be written cannot be evicted: the first start would find them cached.
+        os.sync()
         os.makedirs(os.path.join(self.path, "dev"), exist_ok=True)
         for name, (major, minor) in self.DEVICES.items():
             node = os.path.join(self.path, "dev", name)
@@ -198,8 +203,8 @@ class PrivateRoot:
 
 
 class Start:
-    """One start: milliseconds to the window mapped, bytes read, files mapped and the peak resident
-    size then. prepare() runs once the watcher is ready, just before the program starts."""
+    """One start: milliseconds to the window mapped, bytes read, files mapped, the peak resident
+    size, the milliseconds run and waited for a processor and the major faults then. prepare() runs once the watcher is ready, just before the program starts."""
 
     def __init__(self, command, env, group=None, prepare=None):
         watcher = subprocess.Popen([WATCHER], env=env, stdout=subprocess.PIPE,
@@ -217,6 +222,7 @@ class Start:
             self.ms = (mapped_ns - start) / 1e6
             self.files = mapped_files(child.pid)
             self.peak_kib = peak_kib(child.pid)
+            self.run_ms, self.wait_ms, self.major_faults = processor_use(child.pid)
         finally:
             os.killpg(child.pid, signal.SIGKILL)
             child.wait()
@@ -243,6 +249,22 @@ def peak_kib(pid):
     except OSError:
         return 0
     return int(found.group(1)) if found else 0
+
+
+def processor_use(pid):
+    """Milliseconds the process's threads have run on a processor and waited for one, and its
+    major faults (each one a read from the disk), so far; Nones once it has ended."""
+    try:
+        run = wait = 0
+        for thread in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{thread}/schedstat") as schedstat:
+                ran, waited, _ = schedstat.read().split()
+            run, wait = run + int(ran), wait + int(waited)
+        with open(f"/proc/{pid}/stat") as stat:
+            major_faults = int(stat.read().rsplit(")", 1)[1].split()[9])
+    except (OSError, ValueError):
+        return None, None, None
+    return run / 1e6, wait / 1e6, major_faults
 
 
 def next_line(process, timeout):
@@ -321,7 +343,8 @@ def main(runs, program, environment, start_xvfb, runtime_dir):
     if os.geteuid() != 0:
         raise SystemExit("cold starts need root: to run the programs in a private copy of their files"
                          " (chroot) and to limit the disk (a block cgroup)")
-    programs = {"floor": [program("bench_floor")], "program": [program("bench_startup")]}
+    programs = {"floor": [program("bench_floor")], "window floor": [program("bench_window_floor")],
+                "program": [program("bench_startup")]}
     if os.path.exists(GPERIODIC):
         programs["gperiodic"] = [GPERIODIC]
     disk = whole_disk("/var/tmp")
@@ -357,9 +380,9 @@ def main(runs, program, environment, start_xvfb, runtime_dir):
             group.limit(None)
         print("\nbytes brought into the page cache by one more cold start of each, by kind of file")
         kinds = {name: read_by_kind(root, command, env) for name, command in programs.items()}
-        print(f"{'':<22}" + "".join(f"{name:>13}" for name in programs))
+        print(f"{'':<22}" + "".join(f"{name:>14}" for name in programs))
         for kind in KINDS:
-            print(f"{kind:<22}" + "".join(f"{kinds[name][kind] / 1e6:>10.2f} MB" for name in programs))
+            print(f"{kind:<22}" + "".join(f"{kinds[name][kind] / 1e6:>11.2f} MB" for name in programs))
     finally:
         server.terminate()
         server.wait()
@@ -369,21 +392,36 @@ def main(runs, program, environment, start_xvfb, runtime_dir):
             root.remove()
 
 
+def spread(values):
+    """The median and the quartiles."""
+    values = sorted(values)
+    if len(values) < 2:
+        return values[0], values[0], values[0]
+    first, _, third = statistics.quantiles(values, n=4)
+    return statistics.median(values), first, third
+
+
 def report(figures, limits, programs, runs):
-    print(f"\ncold starts to the window mapped, median of {runs}, alternated; ratios to the floor")
+    print(f"\ncold starts to the window mapped, median of {runs} (quartiles), alternated; ratios to the floor;"
+          " up to the map: processor time run and waited for, and faults that read the disk")
     for limit in limits:
         floor_ms = statistics.median(start.ms for start in figures[limit, "floor"])
         print(f"\n{limit}")
         for name in programs:
             starts = figures[limit, name]
-            ms = statistics.median(start.ms for start in starts)
-            line = f"  {name:<10} {ms:>8.1f} ms {ms / floor_ms:>6.2f} x"
+            ms, first, third = spread(start.ms for start in starts)
+            line = f"  {name:<12} {ms:>7.1f} ms ({first:.1f}-{third:.1f}) {ms / floor_ms:>5.2f} x"
             if starts[0].bytes is not None:
                 line += f"   read {statistics.median(start.bytes for start in starts) / 1e6:>6.2f} MB"
             # A Qt floor may have reached its first frame and ended before it was looked at.
             seen = [start for start in starts if start.peak_kib] or starts
             line += f"   {statistics.median(len(start.files) for start in seen):>4.0f} files mapped"
             line += f"   peak {statistics.median(start.peak_kib for start in seen) / 1024:>5.1f} MiB"
+            used = [start for start in starts if start.run_ms is not None]
+            if used:
+                line += (f"   ran {statistics.median(start.run_ms for start in used):>5.1f} ms"
+                         f", waited {statistics.median(start.wait_ms for start in used):>5.1f} ms"
+                         f", {statistics.median(start.major_faults for start in used):>4.0f} disk faults")
             if name == "program":
                 line += f"   goal <= 1.1 x: {'met' if ms / floor_ms <= 1.1 else 'NOT met'}"
                 if "gperiodic" in programs:
