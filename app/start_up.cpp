@@ -3,6 +3,7 @@
 #include "start_up.h"
 
 #include "bridge_guard.h"
+#include "desktop_click_focus_return.h"
 #include "destroyed_window_close.h"
 #include "window_destroy_subscription_fix.h"
 #include "window_factory.h"
@@ -54,6 +55,7 @@ std::unique_ptr<widgets::WindowShell> startProgram()
     quietWindowDestroySubscription();
     closeWindowsDestroyedFromOutside();
     bringBackWindowsUnmappedFromOutside();
+    returnFocusTakenByEarlyClicks();
     auto shell = std::make_unique<widgets::WindowShell>(createWindow);
     shell->start();
     return shell;

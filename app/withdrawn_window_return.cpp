@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "withdrawn_window_return.h"
 
+#include "x11_server.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace app {
 namespace {
@@ -17,52 +16,26 @@ namespace {
 // ICCCM's states of a window in its WM_STATE property.
 constexpr quint32 withdrawnState = 0;
 
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t wmStateAtom(xcb_connection_t* connection)
 {
-    static const xcb_atom_t atom = [connection] {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 8, "WM_STATE"),
-                                  nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
+    static const xcb_atom_t atom = x11::atomNamed(connection, "WM_STATE");
     return atom;
 }
 
 // Whether the window's WM_STATE, just changed, now says it is withdrawn.
 bool saysWithdrawn(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t wmState)
 {
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return true;
-    return *static_cast<const quint32*>(xcb_get_property_value(reply.get())) == withdrawnState;
-}
-
-bool isUnmapped(xcb_connection_t* connection, xcb_window_t window)
-{
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
-                                        nullptr),
-        &std::free);
-    return reply && reply->map_state == XCB_MAP_STATE_UNMAPPED;
+    return x11::propertyValue(connection, window, wmState, wmState).value_or(withdrawnState) ==
+           withdrawnState;
 }
 
 // Maps the window again, which the window manager takes as a new window to manage, and asks
 // for it to be activated, which Qt does once it is mapped.
 void bringBack(QWidget& window)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = x11::connection();
     const auto id = xcb_window_t(window.internalWinId());
-    if (!connection || !isUnmapped(connection, id))
+    if (!connection || x11::mapState(connection, id) != XCB_MAP_STATE_UNMAPPED)
         return;
     xcb_map_window(connection, id);
     xcb_flush(connection);
@@ -109,7 +82,7 @@ std::optional<WId> withdrawnWindow(const QByteArray& eventType, const void* mess
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return std::nullopt;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = x11::connection();
     if (!connection || change->atom != wmStateAtom(connection))
         return std::nullopt;
     if (change->state != XCB_PROPERTY_DELETE &&

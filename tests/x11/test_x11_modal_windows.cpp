@@ -22,15 +22,19 @@ using x11test::MinimiseRequest;
 namespace {
 
 // How the user reaches the program again: through the task bar, which asks the window manager
-// to activate the main window, or with a click on the main window.
-enum class WayBack { ActivateMain, ClickMain };
+// to activate the main window, with a click on the main window, or with both at once, the
+// click before the window manager has answered the activation.
+enum class WayBack { ActivateMain, ClickMain, ActivateAndClickMain };
 
 bool goBack(QWidget& main, WayBack way)
 {
     if (way == WayBack::ActivateMain)
         return x11test::requestActivation(main);
     // A spot of the main window's client area that no auxiliary window covers.
-    return x11test::clickAt(main.mapToGlobal(QPoint(main.width() - 4, main.height() - 4)));
+    const QPoint spot = main.mapToGlobal(QPoint(main.width() - 4, main.height() - 4));
+    if (way == WayBack::ClickMain)
+        return x11test::clickAt(spot);
+    return x11test::requestActivationAndClick(main, spot);
 }
 
 } // namespace
@@ -74,6 +78,7 @@ void X11ModalWindowsTest::minimised_data()
     const std::pair<const char*, WayBack> ways[] = {
         {"activate main", WayBack::ActivateMain},
         {"click main", WayBack::ClickMain},
+        {"activate and click main", WayBack::ActivateAndClickMain},
     };
     for (const Window& window : windows)
         for (const auto& [requestName, request] : requests)

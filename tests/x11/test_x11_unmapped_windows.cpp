@@ -4,9 +4,10 @@
 // A window of the program that another client unmaps (`xdotool windowunmap`) or minimises
 // (`xdotool windowminimize`, `wmctrl -b add,hidden`) comes back by itself within a second, with
 // the keyboard: auxiliary windows, message boxes and the windows above them alike, so the main
-// window is never left blocked with nothing above it on the screen. Whether Qt itself leaves
-// an unmapped window unmapped is test_x11_qt_fault_unmapped_window. Registered once per window
-// manager.
+// window is never left blocked with nothing above it on the screen, even when the user, where
+// the window manager minimised the main window too, brings it back through the task bar and
+// clicks it at once. Whether Qt itself leaves an unmapped window unmapped is
+// test_x11_qt_fault_unmapped_window. Registered once per window manager.
 #include "outside_client.h"
 #include "window_manager_catch_up.h"
 #include "window_manager_requests.h"
@@ -53,6 +54,8 @@ void X11UnmappedWindowsTest::comesBack_data()
 {
     QTest::addColumn<QStringList>("path"); // the controls that open the windows, from Form1
     QTest::addColumn<Outside>("how");
+    // Whether the user, back through the task bar, clicks the main window at once.
+    QTest::addColumn<bool>("clickAtOnce");
 
     const std::pair<const char*, QStringList> paths[] = {
         {"About", {"verr"}},
@@ -67,14 +70,18 @@ void X11UnmappedWindowsTest::comesBack_data()
         {"_NET_WM_STATE", Outside::NetWmState},
     };
     for (const auto& [name, path] : paths)
-        for (const auto& [wayName, how] : ways)
-            QTest::addRow("%s, %s", name, wayName) << path << how;
+        for (const auto& [wayName, how] : ways) {
+            QTest::addRow("%s, %s", name, wayName) << path << how << false;
+            if (how != Outside::Unmap)
+                QTest::addRow("%s, %s, clicked at once", name, wayName) << path << how << true;
+        }
 }
 
 void X11UnmappedWindowsTest::comesBack()
 {
     QFETCH(QStringList, path);
     QFETCH(Outside, how);
+    QFETCH(bool, clickAtOnce);
 
     const auto program = app::startProgram();
     QWidget* main = program->window(WindowId::Main);
@@ -88,7 +95,9 @@ void X11UnmappedWindowsTest::comesBack()
         if (how != Outside::Unmap &&
             QTest::qWaitFor([&] { return x11test::hiddenByWindowManager(*main); }, 300)) {
             qInfo("the window manager minimised the main window too");
-            QVERIFY(x11test::requestActivation(*main));
+            const QPoint spot = main->mapToGlobal(QPoint(main->width() - 4, main->height() - 4));
+            QVERIFY(clickAtOnce ? x11test::requestActivationAndClick(*main, spot)
+                                : x11test::requestActivation(*main));
         }
         QTRY_VERIFY_WITH_TIMEOUT(x11test::mappedOnServer(*window) &&
                                      !x11test::hiddenByWindowManager(*window) &&

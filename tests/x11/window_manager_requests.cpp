@@ -82,6 +82,13 @@ bool clickAt(QPoint global)
                                               << QStringLiteral("click") << QStringLiteral("1"));
 }
 
+bool requestActivationAndClick(const QWidget& window, QPoint global)
+{
+    return run(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("windowactivate"), QString::number(window.winId())}
+                   << pointerTo(global) << QStringLiteral("click") << QStringLiteral("1"));
+}
+
 bool typeText(const QString& text)
 {
     return run(QStringLiteral("xdotool"), {QStringLiteral("type"), text});

@@ -22,6 +22,10 @@ bool requestMinimise(const QWidget& window, MinimiseRequest how);
 // Asks the window manager to activate the window (_NET_ACTIVE_WINDOW), as a task bar does.
 bool requestActivation(const QWidget& window);
 
+// Asks the window manager to activate the window and clicks at a point of the screen in the
+// same breath, as a user who clicks the program as soon as its task bar entry is pressed.
+bool requestActivationAndClick(const QWidget& window, QPoint global);
+
 // Asks the window manager to close the window (_NET_CLOSE_WINDOW), as its close button does.
 bool requestClose(const QWidget& window);
 
