@@ -2,44 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "destroyed_window_close.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QApplication>
-#include <QPointer>
+#include "shown_window_events.h"
 
 #include <xcb/xcb.h>
 
 namespace app {
-namespace {
-
-class DestroyedWindowClose final : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        const std::optional<WId> destroyed = destroyedWindow(eventType, message);
-        if (!destroyed)
-            return false;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->internalWinId() != *destroyed || !window->isVisible())
-                continue;
-            // Once Qt has finished with the event that names the window.
-            QMetaObject::invokeMethod(
-                window,
-                [window = QPointer<QWidget>(window)] {
-                    if (window && leftOpenByQt(*window))
-                        window->close();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 void closeWindowsDestroyedFromOutside()
 {
-    static DestroyedWindowClose filter;
-    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    static ShownWindowEvents destroyed(destroyedWindow, [](QWidget& window) {
+        if (leftOpenByQt(window))
+            window.close();
+    });
+    destroyed.follow();
 }
 
 bool leftOpenByQt(const QWidget& window)

@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "withdrawn_window_return.h"
 
+#include "shown_window_events.h"
 #include "x11_server.h"
-
-#include <QAbstractNativeEventFilter>
-#include <QApplication>
-#include <QPointer>
 
 #include <xcb/xcb.h>
 
@@ -43,35 +40,12 @@ void bringBack(QWidget& window)
     window.activateWindow();
 }
 
-class WithdrawnWindowReturn final : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        const std::optional<WId> withdrawn = withdrawnWindow(eventType, message);
-        if (!withdrawn)
-            return false;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->internalWinId() != *withdrawn || !window->isVisible())
-                continue;
-            // Once Qt has finished with the event, and only if the program still shows it.
-            QMetaObject::invokeMethod(
-                window,
-                [window = QPointer<QWidget>(window)] {
-                    if (window && window->isVisible())
-                        bringBack(*window);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void bringBackWindowsUnmappedFromOutside()
 {
-    static WithdrawnWindowReturn filter;
-    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    static ShownWindowEvents withdrawn(withdrawnWindow, bringBack);
+    withdrawn.follow();
 }
 
 std::optional<WId> withdrawnWindow(const QByteArray& eventType, const void* message)
