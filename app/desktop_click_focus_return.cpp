@@ -54,6 +54,21 @@ void returnFocus()
     target->activateWindow();
 }
 
+// Whether a native event of Qt's X11 platform says that the window manager's active window
+// has changed.
+bool activeWindowChanged(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    xcb_connection_t* connection = x11::connection();
+    return connection && change->window == rootWindow(connection) &&
+           change->atom == activeWindowAtom(connection);
+}
+
 class DesktopClickFocusReturn final : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
@@ -82,19 +97,6 @@ void returnFocusTakenByEarlyClicks()
 {
     static DesktopClickFocusReturn filter;
     QCoreApplication::instance()->installNativeEventFilter(&filter);
-}
-
-bool activeWindowChanged(const QByteArray& eventType, const void* message)
-{
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    xcb_connection_t* connection = x11::connection();
-    return connection && change->window == rootWindow(connection) &&
-           change->atom == activeWindowAtom(connection);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 // above the window that opened it, offered no minimise or maximise, and when the window
 // manager minimises it anyway, activating or clicking the main window brings it back with
 // the keyboard. Registered once per window manager (see CMakeLists.txt).
+#include "window_manager_catch_up.h"
 #include "window_manager_requests.h"
 #include "x11_desktop.h"
 
@@ -142,6 +143,10 @@ void X11ModalWindowsTest::minimised()
     // The program takes input again once the window is closed.
     QCOMPARE(program->openAuxiliaryCount(), 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Qt names the user-time window of a process's first window only once it is clicked or
+    // activated, and metacity ends if that window is gone before it has read the name
+    // (window_manager_catch_up.h): the program's windows go now.
+    QVERIFY(x11test::waitForWindowManager());
 }
 
 QTEST_MAIN(X11ModalWindowsTest)

@@ -110,6 +110,10 @@ void X11UnmappedWindowsTest::comesBack()
     QVERIFY(checked);
     QCOMPARE(program->openAuxiliaryCount(), 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Qt names the user-time window of a process's first window only once it is clicked or
+    // activated, and metacity ends if that window is gone before it has read the name
+    // (window_manager_catch_up.h): the program's windows go now.
+    QVERIFY(x11test::waitForWindowManager());
 }
 
 QTEST_MAIN(X11UnmappedWindowsTest)
