@@ -9,6 +9,7 @@
 #include "ui/common/window_shell.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QtTest>
@@ -55,6 +56,8 @@ private slots:
     void pointers();
     void picturesAndAreasHaveNamesTextsDoNot_data();
     void picturesAndAreasHaveNamesTextsDoNot();
+    void picturesOfTheMainWindowDescribed_data();
+    void picturesOfTheMainWindowDescribed();
     void guideStatusLine();
     void usageClickAreaOnlyExplains();
     void guidePictureShowsTheMainWindow();
@@ -240,6 +243,44 @@ void HelpWindowsTest::picturesAndAreasHaveNamesTextsDoNot()
                 !control->accessibleName().isEmpty())
                 wrong << control->objectName() + " is named besides its text";
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    });
+}
+
+void HelpWindowsTest::picturesOfTheMainWindowDescribed_data()
+{
+    QTest::addColumn<widgets::WindowId>("id");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("description"); // what a screen reader reads after its name
+
+    using widgets::WindowId;
+    QTest::newRow("About's miniature") << WindowId::About << "Image1"
+                                       << "";
+    QTest::newRow("the help index's miniature") << WindowId::HelpIndex << "Image1"
+                                                << "メインウインドウの縮図";
+    QTest::newRow("the screen guide's window") << WindowId::ScreenGuide << "Image1"
+                                               << "メニューと窓枠も含めたメインウインドウ全体の図";
+    QTest::newRow("the display window")
+        << WindowId::UsageGuide << "Image3"
+        << "メインウインドウの表示窓。カルシウムを倍率 12 で選んだところ";
+    QTest::newRow("the multiplier frame")
+        << WindowId::UsageGuide << "Image2"
+        << "メインウインドウの右の倍率設定。緑の帯と、×1 から ×12 までの倍率のボタン";
+    QTest::newRow("the information frame")
+        << WindowId::UsageGuide << "Image1"
+        << "メインウインドウの情報ウインドウ。カルシウムの元素記号、原子番号、元素名と原子量";
+}
+
+// Seen by nobody: the pictures look as before.
+void HelpWindowsTest::picturesOfTheMainWindowDescribed()
+{
+    QFETCH(widgets::WindowId, id);
+    QFETCH(QString, picture);
+    QFETCH(QString, description);
+
+    withWindow(id, [&](QWidget* window) {
+        REQUIRE_FOUND(control, testsupport::child<widgets::PictureControl>(window, picture));
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+                 description);
     });
 }
 

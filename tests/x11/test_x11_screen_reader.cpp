@@ -241,31 +241,40 @@ void X11ScreenReaderTest::windowOpensAsModalDialog_data()
 {
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("focus"); // what has the focus when it opens
+    QTest::addColumn<QString>("focus");       // what has the focus when it opens
+    QTest::addColumn<QString>("description"); // read after the title
 
     QTest::newRow("About") << QStringList{"バージョン情報(V)"} << "バージョン情報"
-                           << "OK";
-    QTest::newRow("help index") << QStringList{"HELP(H)"} << "HELP"
-                                << "OK";
+                           << "OK"
+                           << "";
+    QTest::newRow("help index")
+        << QStringList{"HELP(H)"} << "HELP"
+        << "OK"
+        << "このソフトはアンモニアなどの多数の原子の総質量を求めるツールです。";
     QTest::newRow("multiplier input") << QStringList{"倍率設定(V)"} << "倍数入力ウインドゥ"
-                                      << "倍率";
+                                      << "倍率"
+                                      << "";
     QTest::newRow("screen guide, nothing in it takes the focus")
         << QStringList{"HELP(H)", "画面の見方"} << "画面の見方"
-        << "画面の見方";
+        << "画面の見方"
+        << "";
     QTest::newRow("usage guide") << QStringList{"HELP(H)", "このソフトの使い方"} << "Form4"
-                                 << "OK";
+                                 << "OK"
+                                 << "";
     QTest::newRow("legend") << QStringList{"HELP(H)", "画面の見方", "アイコンの説明を開く"}
                             << "アイコンの説明"
-                            << "Ok";
+                            << "Ok"
+                            << "";
 }
 
 // Orca reads the title of a window it meets as the focus enters it, from the dialog that
-// holds the focused object (or is it).
+// holds the focused object (or is it), then the dialog's description.
 void X11ScreenReaderTest::windowOpensAsModalDialog()
 {
     QFETCH(QStringList, path);
     QFETCH(QString, title);
     QFETCH(QString, focus);
+    QFETCH(QString, description);
 
     open(path, title);
     if (QTest::currentTestFailed())
@@ -274,9 +283,13 @@ void X11ScreenReaderTest::windowOpensAsModalDialog()
     QVERIFY(dialog);
     const AtspiRole role = atspi_accessible_get_role(dialog, nullptr);
     const bool modal = ScreenReader::hasState(dialog, ATSPI_STATE_MODAL);
+    gchar* told = atspi_accessible_get_description(dialog, nullptr);
+    const QString heard = QString::fromUtf8(told);
+    g_free(told);
     g_object_unref(dialog);
     QCOMPARE(role, ATSPI_ROLE_DIALOG);
     QVERIFY(modal);
+    QCOMPARE(heard, description);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             const QList<HeardEvent> events = reader_->heard(focused);

@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 
 #include <algorithm>
@@ -74,6 +75,10 @@ AuxWindow::AuxWindow(widgets::WindowShell& shell, const WindowDescription& descr
     }
     addControls(*this, description.controls);
     addLinks(*this, shell, description.links);
+    QString spokenDescription;
+    for (const char* label : description.describedBy)
+        spokenDescription += control<QLabel>(label)->text();
+    setAccessibleDescription(spokenDescription);
     // A window without a control that takes the focus takes it itself when it opens, so that
     // a screen reader meets it and reads its title; Tab goes on to its click areas.
     if (!hasTabStopBesideClickAreas(*this)) {

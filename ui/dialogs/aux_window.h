@@ -32,6 +32,9 @@ struct WindowDescription {
     WindowLook look;
     std::span<const ControlSpec> controls;
     std::span<const Link> links = {};
+    // The labels whose texts, one after the other, screen readers read as the window's
+    // description when it opens.
+    std::span<const char* const> describedBy = {};
 };
 
 // What the auxiliary windows share: a top-level window over the one that opened it, at its

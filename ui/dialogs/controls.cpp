@@ -104,6 +104,8 @@ void addControls(QWidget& window, std::span<const ControlSpec> controls)
         control->setGeometry(placeOf(spec));
         if (spec.accessibleName)
             control->setAccessibleName(QString::fromUtf16(spec.accessibleName));
+        if (spec.accessibleDescription)
+            control->setAccessibleDescription(QString::fromUtf16(spec.accessibleDescription));
         if (spec.pointer)
             control->setCursor(Qt::UpArrowCursor);
         control->lower();

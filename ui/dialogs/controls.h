@@ -43,6 +43,8 @@ struct ControlSpec {
     const char16_t* text = nullptr; // caption of a label, button or frame
     // What a control without a text of its own does or shows: pictures, click areas, text box.
     const char16_t* accessibleName = nullptr;
+    // What a picture shows, for screen readers, which read it after the name.
+    const char16_t* accessibleDescription = nullptr;
     DrawFunction draw = nullptr;    // the picture of a picture control
     std::optional<QColor> colour{}; // text colour of a label
     FontSpec font{};
@@ -72,6 +74,12 @@ struct ControlSpec {
     {
         ControlSpec spec = *this;
         spec.pointer = true;
+        return spec;
+    }
+    constexpr ControlSpec describedAs(const char16_t* description) const
+    {
+        ControlSpec spec = *this;
+        spec.accessibleDescription = description;
         return spec;
     }
     constexpr ControlSpec wrapped() const

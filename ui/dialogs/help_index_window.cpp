@@ -20,6 +20,7 @@ constexpr WindowLook look{
 constexpr std::array controls{
     button("Command1", {0, 2160, 5895, 270}, u"OK"),
     picture("Image1", {3720, 720, 1800, 1050}, mainpictures::drawMiniature, u"画面の見方を開く")
+        .describedAs(u"メインウインドウの縮図")
         .withPointer(),
     label("Label5", {240, 1560, 1935, 375}, u"バージョン情報").inColour(aboutRed),
     label("Label4", {240, 840, 2295, 255}, u"このソフトの使い方")
@@ -39,11 +40,14 @@ constexpr std::array links{
     Link{.control = "Label5", .opens = WindowId::About},
 };
 
+// Its two lines of text say what the program is for.
+constexpr std::array description{"Label1", "Label2"};
+
 } // namespace
 
 WindowDescription helpIndexWindow()
 {
-    return {look, controls, links};
+    return {look, controls, links, description};
 }
 
 } // namespace dialogs

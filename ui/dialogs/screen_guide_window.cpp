@@ -38,6 +38,7 @@ constexpr std::array controls{
         .withPointer(),
     clickArea("Image2", {600, 1080, 6615, 1695}, u"アイコンの説明を開く").withPointer(),
     picture("Image1", {0, 0, 9510, 4140}, mainpictures::drawWholeWindow, u"画面の見方を閉じる")
+        .describedAs(u"メニューと窓枠も含めたメインウインドウ全体の図")
         .withPointer(),
 };
 

@@ -44,10 +44,14 @@ constexpr std::array controls{
     label("Label2", {2520, 1080, 3855, 255}, u"現在選択している元素の情報です。"),
     label("Label1", {2520, 240, 3615, 615}, u"現在選択している元素とその倍率を表示します。")
         .wrapped(),
-    picture("Image3", {240, 120, 1725, 675}, mainpictures::drawDisplayWindow, u"表示窓の図"),
-    picture("Image2", {120, 2880, 2175, 1710}, mainpictures::drawMultiplierFrame, u"倍率設定の図"),
+    picture("Image3", {240, 120, 1725, 675}, mainpictures::drawDisplayWindow, u"表示窓の図")
+        .describedAs(u"メインウインドウの表示窓。カルシウムを倍率 12 で選んだところ"),
+    picture("Image2", {120, 2880, 2175, 1710}, mainpictures::drawMultiplierFrame, u"倍率設定の図")
+        .describedAs(u"メインウインドウの右の倍率設定。緑の帯と、×1 から ×12 までの倍率のボタン"),
     picture("Image1", {240, 1080, 1890, 1590}, mainpictures::drawInformationFrame,
-            u"情報ウインドウの図"),
+            u"情報ウインドウの図")
+        .describedAs(
+            u"メインウインドウの情報ウインドウ。カルシウムの元素記号、原子番号、元素名と原子量"),
 };
 
 constexpr std::array links{
