@@ -45,6 +45,8 @@ private slots:
     void leavingTheTable();
     void focusedTileIsMarked();
     void clickGivesNoFocusMark();
+    void focusMarkIsWhole_data();
+    void focusMarkIsWhole();
     void tileIsFocusableToAScreenReader();
     void headingButtonsToldApart_data();
     void headingButtonsToldApart();
@@ -246,6 +248,78 @@ void MainKeyboardTest::clickGivesNoFocusMark()
     QCOMPARE(program->caption(), QStringLiteral(" O×0,"));
     QCOMPARE(focusName(main), QStringLiteral("Command1"));
     QCOMPARE(oxygen->grab().toImage(), plain);
+}
+
+void MainKeyboardTest::focusMarkIsWhole_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("showSeries");
+    QTest::addColumn<QString>("arrows");
+    QTest::addColumn<qreal>("ratio"); // the pixel ratio the window is drawn at
+
+    struct Row {
+        const char* name;
+        const char* from;
+        bool showSeries;
+        const char* arrows;
+    };
+    const Row rows[] = {
+        {"oxygen, under fluorine's left edge and sulphur's top", "Command16", false, "D"},
+        {"francium, with nothing below", "Command1", false, "DDDDDDD"},
+        {"the lanthanide toggle, over the shown row", "Command3", true, "DDD"},
+        {"lanthanum, cut by its row's border", "Picture1", true, "R"},
+        {"lutetium, at the row's end", "Picture1", true, "RE"},
+    };
+    for (const Row& row : rows)
+        for (const qreal ratio : {1.0, 2.0})
+            QTest::addRow("%s at %gx", row.name, ratio)
+                << row.from << row.showSeries << row.arrows << ratio;
+}
+
+// The mark's four sides are seen in the window, where the tiles overlap their neighbours.
+void MainKeyboardTest::focusMarkIsWhole()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, showSeries);
+    QFETCH(QString, arrows);
+    QFETCH(qreal, ratio);
+
+    QWidget* main = program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    start(from, showSeries);
+    pressArrows(main, arrows);
+    QWidget* tile = main->focusWidget();
+    QVERIFY(tile && tile->objectName().startsWith(u"Image"));
+    const QRect place(tile->mapTo(main, QPoint(0, 0)), tile->size());
+    QImage seen(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    seen.setDevicePixelRatio(ratio);
+    seen.fill(Qt::transparent);
+    main->render(&seen, QPoint(), QRegion(place));
+
+    // The red pixels' bounds, then each side of them red from end to end but for the corners,
+    // which the mark's joins bevel, as wide as its line.
+    const QRgb red = qRgb(255, 0, 0);
+    QRect bounds;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) == red)
+                bounds |= QRect(x, y, 1, 1);
+    QVERIFY2(!bounds.isEmpty(), "no mark");
+    const int corner = qRound(2 * ratio);
+    QStringList broken;
+    for (int x = bounds.left() + corner; x <= bounds.right() - corner; ++x) {
+        if (seen.pixel(x, bounds.top()) != red)
+            broken << QStringLiteral("top at %1").arg(x);
+        if (seen.pixel(x, bounds.bottom()) != red)
+            broken << QStringLiteral("bottom at %1").arg(x);
+    }
+    for (int y = bounds.top() + corner; y <= bounds.bottom() - corner; ++y) {
+        if (seen.pixel(bounds.left(), y) != red)
+            broken << QStringLiteral("left at %1").arg(y);
+        if (seen.pixel(bounds.right(), y) != red)
+            broken << QStringLiteral("right at %1").arg(y);
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u", ")));
 }
 
 void MainKeyboardTest::tileIsFocusableToAScreenReader()

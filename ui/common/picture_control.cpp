@@ -90,8 +90,37 @@ void PictureControl::paintEvent(QPaintEvent*)
         // Red shows on the light and the dark plates alike.
         painter.setPen(QPen(pictures::colours::red, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.drawRect(QRectF(seenPart()).adjusted(1, 1, -1, -1));
     }
+}
+
+QRect PictureControl::seenPart() const
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return rect();
+    QRect seen = rect() & QRect(mapFromParent(QPoint(0, 0)), parent->size());
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+        if (!sibling || sibling->isWindow() || !sibling->isVisible())
+            continue;
+        const QRect over = QRect(mapFromParent(sibling->pos()), sibling->size()) & seen;
+        if (over.isEmpty())
+            continue;
+        if (over.left() == seen.left() && over.right() == seen.right()) {
+            if (over.top() > seen.top())
+                seen.setBottom(over.top() - 1);
+            else if (over.bottom() < seen.bottom())
+                seen.setTop(over.bottom() + 1);
+        } else if (over.top() == seen.top() && over.bottom() == seen.bottom()) {
+            if (over.left() > seen.left())
+                seen.setRight(over.left() - 1);
+            else if (over.right() < seen.right())
+                seen.setLeft(over.right() + 1);
+        }
+    }
+    return seen;
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event)

@@ -74,6 +74,10 @@ protected:
 
 private:
     QPixmap rendered(qreal ratio) const;
+    // The part of the control that is seen: inside its parent, and not under a sibling stacked
+    // above it across a whole side (the table's cells overlap by a pixel or two, and the
+    // border of a series row cuts off its tiles' lowest rows). The focus mark frames it.
+    QRect seenPart() const;
 
     Drawing drawing_;
     SpokenName spokenName_;
