@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using x11test::HeardEvent;
@@ -58,6 +59,8 @@ private slots:
     void headingButtonsDescribed();
     void windowOpensAsModalDialog_data();
     void windowOpensAsModalDialog();
+    void windowAnnouncedOnce_data();
+    void windowAnnouncedOnce();
     void returnPressesOk_data();
     void returnPressesOk();
     void changeSpoken_data();
@@ -297,6 +300,69 @@ void X11ScreenReaderTest::windowOpensAsModalDialog()
                    events.last().window == title && events.last().name == focus;
         }(),
         5000);
+}
+
+void X11ScreenReaderTest::windowAnnouncedOnce_data()
+{
+    // The window opened through the controls' actions, or by keys typed in the main window.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("title");
+
+    const QStringList none;
+    QTest::newRow("About") << QStringList{"バージョン情報(V)"} << none << "バージョン情報";
+    QTest::newRow("help index") << QStringList{"HELP(H)"} << none << "HELP";
+    QTest::newRow("help index by the menu's keys") << none << QStringList{"alt+h", "h"} << "HELP";
+    QTest::newRow("multiplier input") << QStringList{"倍率設定(V)"} << none << "倍数入力ウインドゥ";
+    QTest::newRow("multiplier input by its picture")
+        << QStringList{"倍率入力ウインドゥを開く"} << none << "倍数入力ウインドゥ";
+    QTest::newRow("multiplier input by the menu's keys")
+        << none << QStringList{"alt+m", "o", "v"} << "倍数入力ウインドゥ";
+    QTest::newRow("screen guide") << QStringList{"HELP(H)", "画面の見方"} << none << "画面の見方";
+    QTest::newRow("usage guide") << QStringList{"HELP(H)", "このソフトの使い方"} << none << "Form4";
+    QTest::newRow("legend") << QStringList{"HELP(H)", "画面の見方", "アイコンの説明を開く"} << none
+                            << "アイコンの説明";
+}
+
+// A screen reader announces a window as it is activated and again as the focus enters it
+// from elsewhere: each happens once, and the focus stays in the window until it closes.
+void X11ScreenReaderTest::windowAnnouncedOnce()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, title);
+
+    const auto focusIn = [&] {
+        const QList<HeardEvent> events = reader_->heard(focused);
+        return !events.isEmpty() && events.last().detail1 == 1 && events.last().window == title;
+    };
+    if (!path.isEmpty()) {
+        open(path, title);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (const QString& key : keys)
+        QVERIFY(x11test::typeKeys({key}));
+    QTRY_VERIFY_WITH_TIMEOUT(focusIn(), 5000);
+    // Everything its opening sent has arrived once Escape has closed it again.
+    QVERIFY(x11test::typeKeys({QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QList<HeardEvent> events = reader_->heard(QStringLiteral("window:deactivate"));
+            return std::any_of(events.begin(), events.end(),
+                               [&](const HeardEvent& event) { return event.text == title; });
+        }(),
+        5000);
+    QStringList activations;
+    QStringList focusIns;
+    for (const HeardEvent& event : reader_->heard()) {
+        if (event.type == u"window:activate" && event.text == title)
+            activations << event.text;
+        if (event.type == focused && event.detail1 == 1 && event.window == title)
+            focusIns << event.name;
+    }
+    QCOMPARE(activations.size(), 1);
+    QCOMPARE(focusIns.size(), 1);
 }
 
 void X11ScreenReaderTest::returnPressesOk_data()
