@@ -4,7 +4,6 @@
 #include "app/display_check.h"
 #include "app/display_scale.h"
 #include "app/memory_limit.h"
-#include "app/plugin_files.h"
 #include "app/start_up.h"
 
 #include <QApplication>
@@ -21,8 +20,7 @@ int main(int argc, char* argv[])
         return *status;
     if (const std::optional<int> status = app::prepareDisplay())
         return *status;
-    app::readPluginMetadataSparsely();
-    app::useProgramFonts();
+    app::prepareApplication();
     const auto application = [&] {
         const app::DisplayFailureGuard guard;
         return std::make_unique<QApplication>(argc, argv);

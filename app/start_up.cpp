@@ -5,6 +5,7 @@
 #include "bridge_guard.h"
 #include "desktop_click_focus_return.h"
 #include "destroyed_window_close.h"
+#include "plugin_files.h"
 #include "window_destroy_subscription_fix.h"
 #include "window_factory.h"
 #include "withdrawn_window_return.h"
@@ -33,6 +34,12 @@ bool useProgramFonts()
     for (const char* file : pictures::fonts::faceFiles())
         pictures::mapSparsely(file);
     return pictures::fonts::usePrivateConfiguration();
+}
+
+void prepareApplication()
+{
+    readPluginMetadataSparsely();
+    useProgramFonts();
 }
 
 std::unique_ptr<widgets::WindowShell> startProgram()

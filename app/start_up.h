@@ -14,6 +14,11 @@ namespace app {
 // when the system's configuration serves instead.
 bool useProgramFonts();
 
+// What start-up does just before the application object, wherever the program itself starts
+// (main(), once it has checked the command line and the display, and the benchmarks): Qt's
+// looks into its plugin files read only the pages they touch, and the program's fonts.
+void prepareApplication();
+
 // Everything start-up does before the event loop, wherever the real program starts (main(),
 // tests, tools, benchmarks): font substitutes, the program's identity, the guard in front of
 // the accessibility bridge, the close of windows destroyed from outside, the return of windows

@@ -13,6 +13,7 @@
 //                                    window, each from its creation up to its first frame
 // Prints the median and the fastest time of one step in microseconds. Run under callgrind
 // with --collect-atstart=no, only the measured steps are counted.
+#include "app/memory_limit.h"
 #include "app/start_up.h"
 #include "chem/element_catalogue.h"
 #include "chem/formula_accumulator.h"
@@ -170,7 +171,8 @@ int main(int argc, char* argv[])
     const int repetitions = std::max(1, std::atoi(argv[2]));
     const int entries = boxes ? std::max(1, std::atoi(argv[3])) : formulaEntries;
 
-    app::useProgramFonts();
+    app::keepOneHeap();
+    app::prepareApplication();
     QApplication application(argc, argv);
     const auto program = app::startProgram();
     widgets::WindowShell& shell = *program;

@@ -192,16 +192,16 @@ def row(name, figures, unit, goal, japanese_goal=None):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runs", type=int, default=21)
+    parser.add_argument("--runs", type=int)
     parser.add_argument("--memory-curve", type=int, nargs="?", const=30, metavar="MINUTES")
     parser.add_argument("--pace", type=float, metavar="ACTIONS_PER_SECOND")
     parser.add_argument("--cold", action="store_true")
     arguments = parser.parse_args()
     if arguments.cold:
-        cold.main(max(5, arguments.runs if arguments.runs != 21 else 11), program, environment, start_xvfb,
+        cold.main(max(5, arguments.runs or 11), program, environment, start_xvfb,
                   RUNTIME_DIR)
         return
-    runs = max(20, arguments.runs)
+    runs = max(20, arguments.runs or 21)
     if arguments.memory_curve:
         memory_curve(arguments.memory_curve, arguments.pace)
         return

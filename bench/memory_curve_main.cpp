@@ -12,6 +12,7 @@
 // accessibility bridge on, as a pupil's desktop with a screen reader has it.
 #include "soak/random_user.h"
 
+#include "app/memory_limit.h"
 #include "app/start_up.h"
 #include "ui/common/window_shell.h"
 
@@ -83,6 +84,8 @@ bool bridgeTurnedOn()
 
 int main(int argc, char* argv[])
 {
+    app::keepOneHeap();
+    app::prepareApplication();
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_memory_curve MINUTES [SECONDS_BETWEEN_SAMPLES] [SEED] "

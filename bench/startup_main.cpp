@@ -4,7 +4,6 @@
 #include "first_frame.h"
 
 #include "app/memory_limit.h"
-#include "app/plugin_files.h"
 #include "app/start_up.h"
 #include "ui/common/window_shell.h"
 
@@ -13,8 +12,7 @@
 int main(int argc, char* argv[])
 {
     app::keepOneHeap();
-    app::readPluginMetadataSparsely();
-    app::useProgramFonts();
+    app::prepareApplication();
     QApplication application(argc, argv);
     const auto program = app::startProgram();
     widgets::WindowShell& shell = *program;
