@@ -43,6 +43,8 @@ public:
     // Where a screen reader's library (libatspi) finds the accessibility bus: its
     // AT_SPI_BUS_ADDRESS. Empty until start() has started the buses.
     QString accessibilityBusAddress() const { return accessibilityAddress_; }
+    // The session bus the program is on, for another desktop process: a screen reader.
+    QString sessionBusAddress() const { return sessionAddress_; }
     qint64 processId() const { return program_.processId(); }
     // Registers this process for events of that type ("window:destroy") with the accessibility
     // registry, which tells every program on the bus, as a screen reader's library does; true
