@@ -129,34 +129,37 @@ bool X11OrcaTest::waitUntilSaid(const QString& part, int timeoutMs) const
 
 void X11OrcaTest::heard_data()
 {
-    // Keys as xdotool names them, in groups typed one after the other, each group once what
-    // its last words say has been said; then each text that must have been said, once.
     // The menu entries are chosen first through their actions, as a screen reader's own
     // command would: a menu's access key typed here reaches Qt only after the bridge has
-    // waited for Orca to pass it on.
+    // waited for Orca to pass it on. Then each step is keys as xdotool names them, " | ", and
+    // what Orca says once it has followed them, before the next step's keys go; at the end,
+    // each text that must have been said, once.
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QList<QStringList>>("keys");
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("once");
 
     QTest::newRow("an element added, then the formula")
-        << QStringList{} << QList<QStringList>{{"Down"}, {"space"}}
+        << QStringList{} << QStringList{"Down | H 水素", "space | H×0,"}
         << QStringList{"H 水素、原子番号 1、原子量 1.008", "H×0,"};
     QTest::newRow("the first message box with its text")
-        << QStringList{} << QList<QStringList>{{"shift+Tab", "shift+Tab", "shift+Tab"}, {"space"}}
+        << QStringList{}
+        << QStringList{"shift+Tab shift+Tab shift+Tab | 計算", "space | と出ました"}
         << QStringList{" = 0 と出ました"};
     QTest::newRow("a multiplier typed and confirmed by keys")
-        << QStringList{"倍率設定(V)"} << QList<QStringList>{{"1", "5", "Tab"}, {"Return"}}
+        << QStringList{"倍率設定(V)"}
+        << QStringList{"1 5 Tab | 倍率を決定する", "Return | 記憶しました"}
         << QStringList{"倍率を決定する", "×15 を記憶しました"};
     QTest::newRow("the screen guide's areas")
         << QStringList{"HELP(H)"}
-        << QList<QStringList>{{"Tab", "Tab"}, {"Return"}, {"Tab"}, {"Tab"}}
+        << QStringList{"Tab Tab | 画面の見方 link", "Return | 画面の見方 dialog",
+                       "Tab | 周期のボタンの説明", "Tab | 族のボタンの説明"}
         << QStringList{"周期のボタンの説明", "族のボタンの説明"};
 }
 
 void X11OrcaTest::heard()
 {
     QFETCH(QStringList, entries);
-    QFETCH(QList<QStringList>, keys);
+    QFETCH(QStringList, steps);
     QFETCH(QStringList, once);
 
     x11test::ScreenReader reader(program_.accessibilityBusAddress(), {});
@@ -170,21 +173,14 @@ void X11OrcaTest::heard()
         // The window it opens is announced before the keys go to it.
         QVERIFY(waitUntilSaid(QStringLiteral("dialog"), 10000));
     }
-
-    for (const QStringList& group : keys) {
-        const qsizetype before = spoken().size();
-        QVERIFY(x11test::typeKeys(group));
-        // Each group makes Orca say something before the next goes.
-        QDeadlineTimer limit(10000);
-        while (spoken().size() == before && !limit.hasExpired())
-            QTest::qWait(100);
-        QTest::qWait(300);
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QStringLiteral(" | "));
+        QVERIFY(x11test::typeKeys(parts[0].split(u' ')));
+        QVERIFY2(waitUntilSaid(parts[1], 10000), qPrintable(step + "\n" + spoken().join(u'\n')));
     }
-    for (const QString& text : once)
-        QVERIFY2(waitUntilSaid(text, 10000), qPrintable(text + "\n" + spoken().join(u'\n')));
     const QString all = spoken().join(u'\n');
     for (const QString& text : once)
-        QVERIFY2(all.count(text) == 1, qPrintable(text + " said again:\n" + all));
+        QVERIFY2(all.count(text) == 1, qPrintable(text + " said other than once:\n" + all));
 }
 
 QTEST_GUILESS_MAIN(X11OrcaTest)
