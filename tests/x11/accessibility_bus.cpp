@@ -70,6 +70,8 @@ ProgramOnAccessibilityBus::~ProgramOnAccessibilityBus()
 
 QString ProgramOnAccessibilityBus::startBuses()
 {
+    if (accessibilityBus_)
+        return {};
     bus_.start(QStringLiteral("dbus-daemon"),
                {QStringLiteral("--session"), QStringLiteral("--nofork"),
                 QStringLiteral("--print-address=1")});
@@ -99,10 +101,8 @@ QString ProgramOnAccessibilityBus::startBuses()
 
 QString ProgramOnAccessibilityBus::start(const QString& program)
 {
-    if (!accessibilityBus_) {
-        if (const QString failure = startBuses(); !failure.isEmpty())
-            return failure;
-    }
+    if (const QString failure = startBuses(); !failure.isEmpty())
+        return failure;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress_);
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));

@@ -24,6 +24,8 @@ public:
     ProgramOnAccessibilityBus(const ProgramOnAccessibilityBus&) = delete;
     ProgramOnAccessibilityBus& operator=(const ProgramOnAccessibilityBus&) = delete;
 
+    // Starts the session bus with the accessibility bus, once; empty, or what went wrong.
+    QString startBuses();
     // Starts the buses (once) and the program; empty, or what went wrong. Every wait has a
     // limit of its own.
     QString start(const QString& program);
@@ -55,7 +57,6 @@ public:
     QStringList accessibilityWarnings();
 
 private:
-    QString startBuses();
     void passOnErrorOutput();
 
     QProcess bus_;

@@ -2,155 +2,119 @@
 // SPDX-License-Identifier: MIT
 
 // The program with Orca itself, driven by keys as a blind pupil drives it: what Orca would
-// say, read from its debug log (no sound device is needed: without a speech server Orca
-// still logs every utterance).
+// say, read from its debug log. One Orca meets a new program in each case; every step waits
+// for what Orca says of it before the next keys go.
 #include "accessibility_bus.h"
+#include "orca_speech.h"
+#include "orca_stale_facts_fix.h"
 #include "screen_reader.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include <memory>
 
-// "SPEECH OUTPUT: 'text'", then the voice it is said in, if any.
-const QRegularExpression utterance(QStringLiteral("SPEECH OUTPUT: '(.*?)'\\s*(?:\\{|$)"));
-
-} // namespace
+using x11test::ScreenReader;
 
 class X11OrcaTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup() { program_.stop(); }
-    void cleanupTestCase();
+    void cleanup() { endProgram(); }
+    void cleanupTestCase() { orca_.stop(); }
     void heard_data();
     void heard();
 
 private:
     void startOrca();
-    // Every utterance Orca has logged since the case began, in order.
-    QStringList spoken() const;
-    bool waitUntilSaid(const QString& part, int timeoutMs) const;
+    void endProgram();
+    // What Orca has said since the case began, for a failure's message.
+    QByteArray saidInCase() const { return orca_.said().mid(caseBegan_).join(u'\n').toUtf8(); }
 
     x11test::ProgramOnAccessibilityBus program_;
-    QProcess orca_;
-    std::unique_ptr<QTemporaryDir> home_;
-    qsizetype spokenBefore_ = 0;
+    x11test::OrcaSpeech orca_;
+    std::unique_ptr<ScreenReader> reader_;
+    AtspiAccessible* application_ = nullptr;
+    qsizetype caseBegan_ = 0;
+    qsizetype heardSoFar_ = 0;
 };
 
 void X11OrcaTest::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("orca")).isEmpty())
         QFAIL("orca is not installed (Debian package orca)");
-}
-
-// Each case meets a program of its own, with the main window active, and the one Orca,
-// which is slow to start.
-void X11OrcaTest::init()
-{
-    const QString failure = program_.start(QStringLiteral(HAKARIDON_PROGRAM));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    if (orca_.state() == QProcess::NotRunning) {
-        startOrca();
-        if (QTest::currentTestFailed())
-            return;
-    }
-    // Orca meets the new program's window.
-    QVERIFY2(waitUntilSaid(QStringLiteral("ハカリドン"), 30000), qPrintable(spoken().join(u'\n')));
-    spokenBefore_ += spoken().size();
+    const QString buses = program_.startBuses();
+    QVERIFY2(buses.isEmpty(), qPrintable(buses));
+    startOrca();
 }
 
 void X11OrcaTest::startOrca()
 {
-    home_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(home_->isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), program_.sessionBusAddress());
-    environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), program_.accessibilityBusAddress());
-    environment.insert(QStringLiteral("HOME"), home_->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       home_->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home_->filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_->filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    orca_.setProcessEnvironment(environment);
-    orca_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    orca_.setStandardOutputFile(QProcess::nullDevice());
-    orca_.start(QStringLiteral("orca"),
-                {QStringLiteral("--replace"), QStringLiteral("--user-prefs"),
-                 home_->filePath(QStringLiteral("orca")), QStringLiteral("--debug-file"),
-                 home_->filePath(QStringLiteral("orca.log"))});
-    QVERIFY(orca_.waitForStarted(10000));
-    // Orca says it is on once it listens.
-    QVERIFY2(waitUntilSaid(QStringLiteral("Screen reader on"), 60000),
-             qPrintable(spoken().join(u'\n')));
+    const QString failure =
+        orca_.start(program_.sessionBusAddress(), program_.accessibilityBusAddress());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
-void X11OrcaTest::cleanupTestCase()
+// Each case meets a program of its own, once its main window is active and Orca has met it.
+// (Orca 48 does not always say the focus it finds there.) One Orca meets them all, but where
+// it would take a new program's objects for the old one's.
+void X11OrcaTest::init()
 {
-    if (orca_.state() != QProcess::NotRunning) {
-        orca_.terminate();
-        if (!orca_.waitForFinished(5000)) {
-            orca_.kill();
-            orca_.waitForFinished(5000);
-        }
+    // A case that failed here left its program running.
+    endProgram();
+    if (!orca_.running()) {
+        startOrca();
+        if (QTest::currentTestFailed())
+            return;
     }
-    home_.reset();
+    caseBegan_ = orca_.said().size();
+    const QString failure = program_.start(QStringLiteral(HAKARIDON_PROGRAM));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    reader_ = std::make_unique<ScreenReader>(program_.accessibilityBusAddress(), QStringList{});
+    QTRY_VERIFY_WITH_TIMEOUT((application_ = reader_->application(program_.processId())), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ScreenReader::isActiveWindow(application_, QStringLiteral("ハカリドン")), 20000);
+    heardSoFar_ = orca_.waitUntilSaid({QStringLiteral("ハカリドン")}, caseBegan_, 30000);
+    QVERIFY2(heardSoFar_ >= 0, saidInCase().constData());
 }
 
-QStringList X11OrcaTest::spoken() const
+void X11OrcaTest::endProgram()
 {
-    QFile log(home_->filePath(QStringLiteral("orca.log")));
-    QStringList said;
-    if (!log.open(QIODevice::ReadOnly))
-        return said;
-    for (const QString& line : QString::fromUtf8(log.readAll()).split(u'\n')) {
-        const QRegularExpressionMatch match = utterance.match(line);
-        if (match.hasMatch())
-            said << match.captured(1);
-    }
-    return said.mid(spokenBefore_);
-}
-
-bool X11OrcaTest::waitUntilSaid(const QString& part, int timeoutMs) const
-{
-    QDeadlineTimer limit(timeoutMs);
-    while (!spoken().join(u'\n').contains(part)) {
-        if (limit.hasExpired())
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
+    reader_.reset();
+    application_ = nullptr;
+    if (!program_.running())
+        return;
+    program_.stop();
+    if (x11test::orcaKeepsStaleFacts(orca_.majorVersion()))
+        orca_.stop();
 }
 
 void X11OrcaTest::heard_data()
 {
     // The menu entries are chosen first through their actions, as a screen reader's own
     // command would: a menu's access key typed here reaches Qt only after the bridge has
-    // waited for Orca to pass it on. Then each step is keys as xdotool names them, " | ", and
-    // what Orca says once it has followed them, before the next step's keys go; at the end,
-    // each text that must have been said, once.
+    // waited for Orca to pass it on. Each entry is its name, " | ", and the title of the window
+    // it opens, which Orca says once the window is active. Then each step is keys as xdotool names
+    // them, " | ", and what Orca says once it has followed them, after what it said of the step
+    // before; at the end, each text that must have been said once.
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("once");
 
     QTest::newRow("an element added, then the formula")
-        << QStringList{} << QStringList{"Down | H 水素", "space | H×0,"}
+        << QStringList{} << QStringList{"Down | H 水素", "space | H 水素、原子番号 1", "| H×0,"}
         << QStringList{"H 水素、原子番号 1、原子量 1.008", "H×0,"};
     QTest::newRow("the first message box with its text")
         << QStringList{}
-        << QStringList{"shift+Tab shift+Tab shift+Tab | 計算", "space | と出ました"}
+        << QStringList{"shift+Tab shift+Tab shift+Tab | 計算", "space | 総質量", "| = 0 と出ました"}
         << QStringList{" = 0 と出ました"};
     QTest::newRow("a multiplier typed and confirmed by keys")
-        << QStringList{"倍率設定(V)"}
-        << QStringList{"1 5 Tab | 倍率を決定する", "Return | 記憶しました"}
+        << QStringList{"倍率設定(V) | 倍数入力ウインドゥ"}
+        << QStringList{"1 5 Tab | 倍率を決定する", "Return | ×15 を記憶しました"}
         << QStringList{"倍率を決定する", "×15 を記憶しました"};
     QTest::newRow("the screen guide's areas")
-        << QStringList{"HELP(H)"}
+        << QStringList{"HELP(H) | HELP"}
         << QStringList{"Tab Tab | 画面の見方 link", "Return | 画面の見方 dialog",
                        "Tab | 周期のボタンの説明", "Tab | 族のボタンの説明"}
         << QStringList{"周期のボタンの説明", "族のボタンの説明"};
@@ -162,25 +126,38 @@ void X11OrcaTest::heard()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, once);
 
-    x11test::ScreenReader reader(program_.accessibilityBusAddress(), {});
-    AtspiAccessible* application = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((application = reader.application(program_.processId())), 10000);
+    const auto follow = [this](const QString& step, const QString& phrase) {
+        heardSoFar_ = orca_.waitUntilSaid({phrase}, heardSoFar_, 20000);
+        return heardSoFar_ >= 0
+                   ? QByteArray()
+                   : (step + QStringLiteral(": not heard; Orca said:\n")).toUtf8() + saidInCase();
+    };
     for (const QString& entry : entries) {
-        AtspiAccessible* found = x11test::ScreenReader::find(application, entry);
-        QVERIFY2(found, qPrintable(entry));
-        QVERIFY(x11test::ScreenReader::pressFirstAction(found));
+        const QStringList parts = entry.split(QStringLiteral(" | "));
+        AtspiAccessible* found = ScreenReader::find(application_, parts[0]);
+        QVERIFY2(found, qPrintable(parts[0]));
+        QVERIFY(ScreenReader::pressFirstAction(found));
         g_object_unref(found);
-        // The window it opens is announced before the keys go to it.
-        QVERIFY(waitUntilSaid(QStringLiteral("dialog"), 10000));
+        QTRY_VERIFY2_WITH_TIMEOUT(ScreenReader::isActiveWindow(application_, parts[1]),
+                                  qPrintable(parts[1] + QStringLiteral(" is not active")), 20000);
+        const QByteArray failure = follow(entry, parts[1] + QStringLiteral(" dialog"));
+        QVERIFY2(failure.isEmpty(), failure.constData());
     }
     for (const QString& step : steps) {
-        const QStringList parts = step.split(QStringLiteral(" | "));
-        QVERIFY(x11test::typeKeys(parts[0].split(u' ')));
-        QVERIFY2(waitUntilSaid(parts[1], 10000), qPrintable(step + "\n" + spoken().join(u'\n')));
+        const qsizetype bar = step.indexOf(u'|');
+        const QString keys = step.first(bar).trimmed();
+        if (!keys.isEmpty())
+            QVERIFY(x11test::typeKeys(keys.split(u' ')));
+        const QByteArray failure = follow(step, step.sliced(bar + 1).trimmed());
+        QVERIFY2(failure.isEmpty(), failure.constData());
     }
-    const QString all = spoken().join(u'\n');
-    for (const QString& text : once)
-        QVERIFY2(all.count(text) == 1, qPrintable(text + " said other than once:\n" + all));
+    const QStringList said = orca_.said().mid(caseBegan_);
+    for (const QString& text : once) {
+        const auto times = std::count_if(said.cbegin(), said.cend(),
+                                         [&](const QString& line) { return line.contains(text); });
+        QVERIFY2(times == 1,
+                 (text + QStringLiteral(" said %1 times:\n").arg(times)).toUtf8() + saidInCase());
+    }
 }
 
 QTEST_GUILESS_MAIN(X11OrcaTest)
