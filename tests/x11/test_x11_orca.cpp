@@ -108,16 +108,17 @@ void X11OrcaTest::heard_data()
     QTest::newRow("the first message box with its text")
         << QStringList{}
         << QStringList{"shift+Tab shift+Tab shift+Tab | 計算", "space | 総質量", "| = 0 と出ました"}
-        << QStringList{" = 0 と出ました"};
+        << QStringList{"alert 総質量", " = 0 と出ました"};
     QTest::newRow("a multiplier typed and confirmed by keys")
         << QStringList{"倍率設定(V) | 倍数入力ウインドゥ"}
         << QStringList{"1 5 Tab | 倍率を決定する", "Return | ×15 を記憶しました"}
-        << QStringList{"倍率を決定する", "×15 を記憶しました"};
+        << QStringList{"倍数入力ウインドゥ dialog", "倍率を決定する", "×15 を記憶しました"};
     QTest::newRow("the screen guide's areas")
         << QStringList{"HELP(H) | HELP"}
         << QStringList{"Tab Tab | 画面の見方 link", "Return | 画面の見方 dialog",
                        "Tab | 周期のボタンの説明", "Tab | 族のボタンの説明"}
-        << QStringList{"周期のボタンの説明", "族のボタンの説明"};
+        << QStringList{"HELP dialog", "画面の見方 dialog", "周期のボタンの説明",
+                       "族のボタンの説明"};
 }
 
 void X11OrcaTest::heard()
