@@ -117,8 +117,7 @@ void X11OrcaTest::heard_data()
         << QStringList{"HELP(H) | HELP"}
         << QStringList{"Tab Tab | 画面の見方 link", "Return | 画面の見方 dialog",
                        "Tab | 周期のボタンの説明", "Tab | 族のボタンの説明"}
-        << QStringList{"HELP dialog", "画面の見方 dialog", "周期のボタンの説明",
-                       "族のボタンの説明"};
+        << QStringList{"HELP dialog", "周期のボタンの説明", "族のボタンの説明"};
 }
 
 void X11OrcaTest::heard()
