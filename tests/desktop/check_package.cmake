@@ -7,6 +7,9 @@
 # the fonts and the platform plugin it opens, the changelog and its
 # signature, the icon sizes, the files a desktop needs and the debug symbols' package; lintian
 # passes it at every level down to pedantic, with no override.
+# When HAKARIDON_BUILT_PACKAGES names the folder where scripts/package has just built this very
+# tree (it builds it twice, under both umasks, and compares), those packages are checked
+# instead of building them a third time.
 #   cmake -D SOURCE_DIR=... -D WORK_DIR=... -D APP_ID=... -D ICON_SIZES=16,22,...
 #         -D FONT_TABLE=... -D PLATFORM_PLUGIN=... -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -26,7 +29,8 @@ endforeach()
 execute_process(COMMAND ${copy}/packaging/prepare_release ${copy} COMMAND_ERROR_IS_FATAL ANY)
 
 function(build_packages umask folder) # build_packages UMASK FOLDER [DPKG-BUILDPACKAGE-ARGUMENT...]
-  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_PHYSICAL_CORES)
+  # nproc, unlike CMake's core count, heeds the processors this test may run on.
+  execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE)
   execute_process(COMMAND sh -c "umask ${umask} && exec dpkg-buildpackage -b -uc -us -j${cores} ${ARGN}"
                   WORKING_DIRECTORY ${copy}
                   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -38,29 +42,37 @@ function(build_packages umask folder) # build_packages UMASK FOLDER [DPKG-BUILDP
   file(COPY ${made} DESTINATION ${WORK_DIR}/${folder})
   file(REMOVE ${made})
 endfunction()
-set(ENV{DEB_BUILD_OPTIONS} nocheck)
-set(ENV{DEB_BUILD_PROFILES} nocheck)
-build_packages(0022 first)
-# Packed again from the same build (-nc), every file of it installed anew. debhelper keeps
-# the debug symbols' staging folder from the first packing, whose DEBIAN/ files would then
-# count towards the second one's Installed-Size; a build from clean has none.
-file(GLOB staged_debug_symbols ${copy}/debian/.debhelper/*/dbgsym-root)
-file(REMOVE_RECURSE ${staged_debug_symbols})
-build_packages(0002 second -nc)
-file(GLOB packages ${WORK_DIR}/first/*.deb)
-foreach(deb IN LISTS packages)
-  get_filename_component(name ${deb} NAME)
-  file(SHA256 ${deb} first_sum)
-  file(SHA256 ${WORK_DIR}/second/${name} second_sum)
-  if(NOT first_sum STREQUAL second_sum)
-    message(FATAL_ERROR "${name} differs when packed under umask 0002")
-  endif()
-endforeach()
+if(DEFINED ENV{HAKARIDON_BUILT_PACKAGES})
+  set(built $ENV{HAKARIDON_BUILT_PACKAGES})
+  # Its .changes holds the source package too, which scripts/package has linted already.
+  file(GLOB to_lint ${built}/*.deb)
+else()
+  set(ENV{DEB_BUILD_OPTIONS} nocheck)
+  set(ENV{DEB_BUILD_PROFILES} nocheck)
+  build_packages(0022 first)
+  # Packed again from the same build (-nc), every file of it installed anew. debhelper keeps
+  # the debug symbols' staging folder from the first packing, whose DEBIAN/ files would then
+  # count towards the second one's Installed-Size; a build from clean has none.
+  file(GLOB staged_debug_symbols ${copy}/debian/.debhelper/*/dbgsym-root)
+  file(REMOVE_RECURSE ${staged_debug_symbols})
+  build_packages(0002 second -nc)
+  file(GLOB packages ${WORK_DIR}/first/*.deb)
+  foreach(deb IN LISTS packages)
+    get_filename_component(name ${deb} NAME)
+    file(SHA256 ${deb} first_sum)
+    file(SHA256 ${WORK_DIR}/second/${name} second_sum)
+    if(NOT first_sum STREQUAL second_sum)
+      message(FATAL_ERROR "${name} differs when packed under umask 0002")
+    endif()
+  endforeach()
+  set(built ${WORK_DIR}/first)
+  file(GLOB to_lint ${built}/*.changes)
+endif()
 
-file(GLOB package ${WORK_DIR}/first/hakaridon_*.deb)
-file(GLOB debug_symbols ${WORK_DIR}/first/hakaridon-dbgsym_*.deb)
+file(GLOB package ${built}/hakaridon_*.deb)
+file(GLOB debug_symbols ${built}/hakaridon-dbgsym_*.deb)
 if(NOT package OR NOT debug_symbols)
-  message(FATAL_ERROR "no package and debug symbols' package among: ${packages}")
+  message(FATAL_ERROR "no package and debug symbols' package in ${built}")
 endif()
 
 function(package_field field variable)
@@ -168,11 +180,10 @@ if(overrides)
   message(FATAL_ERROR "the package overrides lintian: ${overrides}")
 endif()
 
-file(GLOB changes ${WORK_DIR}/first/*.changes)
 execute_process(COMMAND lintian --pedantic --display-info --fail-on error,warning,info,pedantic
-                        ${changes}
+                        ${to_lint}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "lintian finds fault with ${changes}")
+  message(FATAL_ERROR "lintian finds fault with ${to_lint}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
