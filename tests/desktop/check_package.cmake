@@ -8,8 +8,8 @@
 # signature, the icon sizes, the files a desktop needs and the debug symbols' package; lintian
 # passes it at every level down to pedantic, with no override.
 # When HAKARIDON_BUILT_PACKAGES names the folder where scripts/package has just built this very
-# tree (it builds it twice, under both umasks, and compares), those packages are checked
-# instead of building them a third time.
+# tree, those packages are checked instead of building them again; the comparison under both
+# umasks is then scripts/package's own.
 #   cmake -D SOURCE_DIR=... -D WORK_DIR=... -D APP_ID=... -D ICON_SIZES=16,22,...
 #         -D FONT_TABLE=... -D PLATFORM_PLUGIN=... -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
