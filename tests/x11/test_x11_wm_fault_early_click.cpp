@@ -25,6 +25,9 @@ void EarlyClickFaultTest::faultAndFixGoTogether()
     window.resize(300, 200);
     window.show();
     QVERIFY(x11test::waitUntilFramed(window));
+    // The case starts from the active window a user had. A window manager need not give a new
+    // window the focus of its own accord: xfwm4 on a busy unstable once did not within 5 s.
+    QVERIFY(x11test::requestActivation(window));
     QTRY_COMPARE_WITH_TIMEOUT(x11test::activeWindow(), window.winId(), 5000);
     QVERIFY(x11test::requestMinimise(window, x11test::MinimiseRequest::ChangeState));
     QTRY_VERIFY_WITH_TIMEOUT(x11test::hiddenByWindowManager(window), 5000);
